@@ -1,0 +1,41 @@
+import QtQuick
+import Quorlin
+
+// The two language toggles of the start scene.
+Row {
+    readonly property Item turkish: turkishToggle
+    readonly property Item english: englishToggle
+
+    spacing: 6
+
+    LanguageChanger {
+        id: changer
+
+        trToggle: turkishToggle
+        enToggle: englishToggle
+    }
+
+    Chip {
+        id: turkishToggle
+
+        objectName: "Toggle_TR"
+        text: "TR"
+        onCheckedChanged: changer.ChangeToTurkish()
+
+        Tooltip {
+            text: "Türkçe"
+        }
+    }
+
+    Chip {
+        id: englishToggle
+
+        objectName: "Toggle_EN"
+        text: "EN"
+        onCheckedChanged: changer.ChangeToEnglish()
+
+        Tooltip {
+            text: "English"
+        }
+    }
+}
