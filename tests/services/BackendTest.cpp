@@ -2,9 +2,10 @@
 
 namespace {
 
-using Backend = ServicesTest;
+// Named so that `scripts/test -R services` picks them out.
+using servicesBackend = ServicesTest;
 
-TEST_F(Backend, GivesATokenAndTheUserRecordOnlyForTheRightPassword)
+TEST_F(servicesBackend, GivesATokenAndTheUserRecordOnlyForTheRightPassword)
 {
     const struct {
         QString email;
@@ -43,7 +44,7 @@ TEST_F(Backend, GivesATokenAndTheUserRecordOnlyForTheRightPassword)
     EXPECT_FALSE(TextOf(record["avatar"], "gender").isEmpty());
 }
 
-TEST_F(Backend, RefusesAMissingOrUnknownToken)
+TEST_F(servicesBackend, RefusesAMissingOrUnknownToken)
 {
     const QString token = SignIn(Sample("user"));
     QString forged = token;
@@ -60,7 +61,7 @@ TEST_F(Backend, RefusesAMissingOrUnknownToken)
     EXPECT_EQ(TextOf(UserRecord(token), "banLevel"), "0");
 }
 
-TEST_F(Backend, BansOnlyWithTheRightOrOneself)
+TEST_F(servicesBackend, BansOnlyWithTheRightOrOneself)
 {
     const QString base = services.Address("baseURL");
     const auto idOf = [&](const QString& name) { return TextOf(UserRecord(SignIn(Sample(name))), "id"); };
@@ -96,14 +97,14 @@ TEST_F(Backend, BansOnlyWithTheRightOrOneself)
               Json::parse(R"([{"ip": ")" + own.toStdString() + R"("}, {"ip": "203.0.113.8"}])"));
 }
 
-TEST_F(Backend, EchoesTheCallersAddressWithOneLineBreak)
+TEST_F(servicesBackend, EchoesTheCallersAddressWithOneLineBreak)
 {
     const Response response = Get(services.Service("publicIpServiceURL"));
     EXPECT_EQ(response.status, 200);
     EXPECT_EQ(response.body, "127.0.0.1\n");
 }
 
-TEST_F(Backend, KeepsEverythingThroughAKillAndARestart)
+TEST_F(servicesBackend, KeepsEverythingThroughAKillAndARestart)
 {
     const QString password = services.Password();
     const QByteArray certificate = ReadFile(services.DataFolder() + "/certificate.pem");
@@ -123,7 +124,7 @@ TEST_F(Backend, KeepsEverythingThroughAKillAndARestart)
     EXPECT_EQ(TextOf(UserRecord(admin), "email"), Sample("admin"));
 }
 
-TEST_F(Backend, HoldsTheSampleEvent)
+TEST_F(servicesBackend, HoldsTheSampleEvent)
 {
     const QString base = services.Address("baseURL");
     const QString portal = services.Address("portalURL");
@@ -177,7 +178,7 @@ TEST_F(Backend, HoldsTheSampleEvent)
     EXPECT_FALSE(UserRecord(SignIn(Sample("noavatar"))).contains("avatar"));
 }
 
-TEST_F(Backend, GivesAGuestATokenButNoRecord)
+TEST_F(servicesBackend, GivesAGuestATokenButNoRecord)
 {
     const Response response =
         Post(services.Address("authenticationURL"),

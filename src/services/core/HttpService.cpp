@@ -76,10 +76,9 @@ bool HttpService::handleRequest(const QHttpServerRequest& request, QTcpSocket* s
 {
     socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     const QString path = request.url().path();
-    // Declining an upgrade hands the connection to the web-socket server.
-    if (!webSocketPath.isEmpty() && path == webSocketPath
-        && request.value("upgrade").compare("websocket", Qt::CaseInsensitive) == 0)
-        return false;
+    // Qt's server hands an upgrade to its web-socket server only when a handler claims it, without answering.
+    if (request.value("upgrade").compare("websocket", Qt::CaseInsensitive) == 0)
+        return !webSocketPath.isEmpty() && path == webSocketPath;
 
     const auto route = routes.find({request.method(), path});
     if (route == routes.end())
