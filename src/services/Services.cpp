@@ -124,3 +124,23 @@ QString Services::WriteDeployment(quint16 backendPort, quint16 channelPort)
     Write(path, QByteArray::fromStdString(deployment.dump(2)) + '\n', QFile::ReadOwner | QFile::WriteOwner);
     return path;
 }
+
+QString Services::AccountList()
+{
+    QString list = "Sample accounts (password " + samplePassword + "):\n";
+    QSqlQuery rows = store->Run("SELECT email, privilege, banLevel, avatar, companyName FROM accounts ORDER BY rowid");
+    while (rows.next()) {
+        QString notes;
+        if (rows.value(2).toInt() > 0)
+            notes = "banned";
+        else if (rows.value(4).toString() == SampleEvent::kVisitorCompany)
+            notes = "automated visitor";
+        else if (rows.value(3).isNull())
+            notes = "no avatar yet";
+        else if (Json::parse(rows.value(3).toString().toStdString(), nullptr, false).value("uniqueid", "") != "")
+            notes = "premade avatar";
+        const QString line = QString("%1 %2 ").arg(rows.value(0).toString(), -30).arg(rows.value(1).toString(), -16);
+        list += (line + notes).trimmed().prepend("  ") + '\n';
+    }
+    return list;
+}

@@ -19,6 +19,9 @@ public:
     /// Listens and writes the deployment file; returns its path.
     QString Start();
 
+    /// The sample accounts, one a line with their roles, and their password, for whoever runs the event.
+    QString AccountList();
+
 private:
     void MakeIdentity();
     QString WriteDeployment(quint16 backendPort, quint16 channelPort);

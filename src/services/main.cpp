@@ -15,6 +15,7 @@ int main(int argc, char** argv)
     parser.setApplicationDescription("Local services for a Quorlin event on this machine.");
     parser.addHelpOption();
     parser.addOption({"data", "The folder that holds the services' data.", "folder"});
+    parser.addOption({"accounts", "Print the sample accounts and their password, and exit."});
     parser.process(application);
     if (!parser.isSet("data")) {
         std::fprintf(stderr, "quorlin-services: --data names the data folder\n");
@@ -23,6 +24,10 @@ int main(int argc, char** argv)
 
     try {
         Services services(parser.value("data"));
+        if (parser.isSet("accounts")) {
+            std::printf("%s", qPrintable(services.AccountList()));
+            return 0;
+        }
         const QString deployment = services.Start();
         std::printf("quorlin-services: listening; the deployment is %s\n", qPrintable(deployment));
         std::fflush(stdout);

@@ -1,5 +1,9 @@
 #include "services/ServicesFixture.h"
 
+#include "client/startup/config/ConfigObject.h"
+#include "client/startup/config/Deployment.h"
+#include "client/startup/config/ExampleGlobals.h"
+
 namespace {
 
 // Named so that `scripts/test -R services` picks them out.
@@ -191,6 +195,21 @@ TEST_F(servicesBackend, GivesAGuestATokenButNoRecord)
                    {{"banLevel", "1"}, {"id", TextOf(UserRecord(SignIn(Sample("user"))), "id")}}, token)
                   .status,
               403);
+}
+
+TEST_F(servicesBackend, WritesADeploymentThatTheClientReads)
+{
+    ASSERT_NO_THROW(Deployment::Load(services.DeploymentPath()));
+    EXPECT_EQ(Deployment::trustedCertificate, services.DataFolder() + "/certificate.pem");
+    EXPECT_FALSE(Deployment::automatedVisitor);
+    EXPECT_EQ(ExampleGlobals::testAccountEmails, services.VisitorEmails());
+    EXPECT_EQ(ExampleGlobals::testAccountPassword, services.Password());
+    EXPECT_EQ(ExampleGlobals::publicIpServiceURL, services.Service("publicIpServiceURL"));
+    const ConfigObject& config = ConfigObject::Shared();
+    EXPECT_TRUE(config.QORWebSocketSystemEnabled);
+    ASSERT_NE(config.ExactAdresses(), nullptr);
+    EXPECT_EQ(config.ExactAdresses()->WorldName, "live");
+    EXPECT_TRUE(config.ExactAdresses()->webSocketURL.startsWith("wss://127.0.0.1:"));
 }
 
 } // namespace

@@ -110,7 +110,7 @@ std::vector<Person> People()
     }
     for (int n = 1; n <= 10; ++n)
         people.push_back({QString("visitor%1@%2").arg(n, 2, 10, QChar('0')).arg(kDomain), "Visitor", QString::number(n),
-                          "Automated Visitors", "user"});
+                          SampleEvent::kVisitorCompany, "user"});
     people.push_back({QString("banned@%1").arg(kDomain), "Bora", "Yasak", "Guests", "user", 1});
     people.push_back(
         {QString("premade@%1").arg(kDomain), "Pelin", "Hazır", "Guests", "user", 0, Person::Avatar::Premade});
@@ -151,7 +151,7 @@ QStringList SampleEvent::VisitorEmails()
 {
     QStringList emails;
     for (const Person& person : People())
-        if (person.company == "Automated Visitors")
+        if (person.company == kVisitorCompany)
             emails << person.email;
     return emails;
 }

@@ -12,6 +12,8 @@ namespace SampleEvent {
 inline const QString kWorld = "live";
 /// The platform's latest application version, which a client's configured version must reach.
 inline constexpr int kPlatformVersion = 1;
+/// The company of the automated visitors' accounts.
+inline const QString kVisitorCompany = "Automated Visitors";
 
 /// Fills an empty store, once; later starts change nothing. All sample accounts share `password`.
 void Seed(Store& store, const QString& password);
