@@ -40,7 +40,8 @@ void LocalServices::Start()
     if (!listening || !said.contains("listening"))
         throw std::runtime_error("the services did not start: " + process.readAllStandardError().toStdString());
 
-    const qsizetype start = said.indexOf(" is ") + 4;
+    const QByteArray mark = "the deployment is ";
+    const qsizetype start = said.indexOf(mark) + mark.size();
     deploymentPath = QString::fromUtf8(said.mid(start, said.indexOf('\n', start) - start)).trimmed();
     deployment = ParseJson(ReadFile(deploymentPath));
     if (!deployment.is_object())

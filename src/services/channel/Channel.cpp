@@ -171,11 +171,10 @@ void Channel::TakePresence(Session& session, const Json& extra)
 {
     if (!extra.is_object())
         return;
-    const QString world = Member(extra, "worldName");
-    if (world != session.world)
-        for (auto& [name, queue] : queues)
-            std::erase(queue, session.id);
-    session.world = world;
+    // Whoever is inside waits in no queue.
+    for (auto& [name, queue] : queues)
+        std::erase(queue, session.id);
+    session.world = Member(extra, "worldName");
     session.email = Member(extra, "userEmail").toLower();
     session.room = Member(extra, "userCurrentRoomId");
     session.hasPresence = true;
