@@ -3,6 +3,9 @@
 #include "client/startup/config/ConfigObject.h"
 #include "client/startup/config/Deployment.h"
 #include "client/startup/config/ExampleGlobals.h"
+#include "net/http/Tls.h"
+
+#include <QNetworkReply>
 
 namespace {
 
@@ -210,6 +213,14 @@ TEST_F(servicesBackend, WritesADeploymentThatTheClientReads)
     ASSERT_NE(config.ExactAdresses(), nullptr);
     EXPECT_EQ(config.ExactAdresses()->WorldName, "live");
     EXPECT_TRUE(config.ExactAdresses()->webSocketURL.startsWith("wss://127.0.0.1:"));
+
+    // The client's own trust, with nothing set per request, accepts the services' certificate.
+    Tls::Trust(Deployment::trustedCertificate);
+    QNetworkAccessManager network;
+    std::unique_ptr<QNetworkReply> reply(network.get(QNetworkRequest(QUrl(ExampleGlobals::publicIpServiceURL))));
+    ASSERT_TRUE(Eventually([&] { return reply->isFinished(); }));
+    EXPECT_EQ(reply->error(), QNetworkReply::NoError) << reply->errorString().toStdString();
+    EXPECT_EQ(reply->readAll(), "127.0.0.1\n");
 }
 
 } // namespace

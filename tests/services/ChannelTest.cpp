@@ -69,6 +69,25 @@ TEST_F(servicesChannel, CountsWhoIsPresentInTheWorldAndInEachScene)
     EXPECT_EQ(InScene("foyer"), 0);
 }
 
+TEST_F(servicesChannel, DropsMessagesOverTheLimitAndKeepsTheSocket)
+{
+    ChannelPeer peer(services);
+    const auto padded = [](size_t size) {
+        Json message = {{"type", "operation"},
+                        {"operationExtra", Presence(Sample("user"), "foyer")},
+                        {"operationCode", "AllInOne"}};
+        message["operationExtra"]["userAvatarLOD"] = "";
+        const size_t bare = message.dump(2).size();
+        message["operationExtra"]["userAvatarLOD"] = std::string(size - bare, 'A');
+        return message;
+    };
+    ASSERT_EQ(padded(32'769).dump(2).size(), 32'769u);
+    peer.Send(padded(32'769));
+    EXPECT_FALSE(Eventually([&] { return Counts().first == 1; }, 500ms));
+    peer.Send(padded(32'768));
+    EXPECT_TRUE(Eventually([&] { return Counts().first == 1; }));
+}
+
 TEST_F(servicesChannel, EndsTheOtherSessionsOfTheSameAccountOnly)
 {
     ChannelPeer earlier(services);

@@ -113,8 +113,9 @@ void Channel::Accept()
         auto session = std::make_unique<Session>();
         session->socket = http.nextPendingWebSocketConnection();
         session->id = Secrets::RandomHex(16);
-        session->socket->setMaxAllowedIncomingMessageSize(kLargestMessage);
-        session->socket->setMaxAllowedIncomingFrameSize(kLargestMessage);
+        // A message over the limit is dropped, not answered by hanging up; this only bounds the memory it takes.
+        session->socket->setMaxAllowedIncomingMessageSize(kRefusedMessage);
+        session->socket->setMaxAllowedIncomingFrameSize(kRefusedMessage);
         Session& added = *session;
         const QString id = added.id;
         connect(added.socket.get(), &QWebSocket::textMessageReceived, this, [this, id](const QString& text) {
@@ -150,6 +151,8 @@ void Channel::Send(Session& session, const QString& operation, const QString& ex
 
 void Channel::Receive(Session& session, const QString& text)
 {
+    if (text.toUtf8().size() > kLargestMessage)
+        return;
     const Json message = Json::parse(text.toStdString(), nullptr, false);
     if (!message.is_object() || Member(message, "type") != "operation")
         return;

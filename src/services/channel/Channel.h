@@ -24,6 +24,8 @@ class Channel : public QObject {
     Q_OBJECT
 public:
     static constexpr int kLargestMessage = 32'768;
+    /// Longer than this, a socket is closed.
+    static constexpr int kRefusedMessage = 1 << 20;
     static constexpr int kPresenceSeconds = 150;
     static constexpr int kAdmissionSeconds = 60;
 
