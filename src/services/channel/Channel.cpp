@@ -6,8 +6,6 @@
 
 #include <QWebSocket>
 
-#include <cstdio>
-
 using Method = QHttpServerRequest::Method;
 
 namespace {
@@ -28,9 +26,14 @@ QString Member(const Json& object, const char* key)
 
 } // namespace
 
+bool Channel::Session::PresentIn(const QString& name) const
+{
+    return !name.isEmpty() && world == name && hasPresence && !present.hasExpired();
+}
+
 bool Channel::Session::InWorld(const QString& name) const
 {
-    return !name.isEmpty() && world == name && ((hasPresence && !present.hasExpired()) || !admitted.hasExpired());
+    return PresentIn(name) || (!name.isEmpty() && world == name && !admitted.hasExpired());
 }
 
 Channel::Channel(HttpService& http, Store& store) : http(http), store(store)
@@ -51,9 +54,8 @@ Channel::Channel(HttpService& http, Store& store) : http(http), store(store)
     http.Route(Method::Post, "/getUserCountInScene", [this](const Call& call) {
         const QString world = call.Field("worldName");
         const QString room = call.Field("roomID");
-        const auto count = std::ranges::count_if(sessions, [&](const auto& entry) {
-            return entry.second->hasPresence && entry.second->InWorld(world) && entry.second->room == room;
-        });
+        const auto count = std::ranges::count_if(
+            sessions, [&](const auto& entry) { return entry.second->PresentIn(world) && entry.second->room == room; });
         return Answer::Document({{"count", count}});
     });
 

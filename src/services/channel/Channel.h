@@ -45,6 +45,9 @@ private:
         QDeadlineTimer admitted;
         int placeSent = -1;
 
+        /// Has said from inside the world that it is there, and not gone quiet since.
+        bool PresentIn(const QString& name) const;
+        /// Present, or admitted from the queue and on its way.
         bool InWorld(const QString& name) const;
     };
 
