@@ -4,6 +4,9 @@ import Quorlin
 
 // The start scene in its phone form.
 Scene {
+    QORWebSocketClient {
+    }
+
     ScreenCanvas {
         id: canvas
 
@@ -16,6 +19,19 @@ Scene {
             anchors.right: parent.right
             anchors.top: parent.top
             anchors.margins: Theme.margin
+        }
+
+        Row {
+            anchors.left: parent.left
+            anchors.top: parent.top
+            anchors.margins: Theme.margin
+            spacing: Theme.gap
+
+            WorldChangeBar {
+            }
+
+            EventWorldButton {
+            }
         }
 
         Card {
