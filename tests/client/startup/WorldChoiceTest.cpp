@@ -64,7 +64,7 @@ TEST_F(WorldChoice, TheStartSceneNamesTheWorldAndOffersTheEventShortcutUntilItIs
     PlayerInfoClass::worldName = "live";
     LoadScene("Launcher");
     Step();
-    EXPECT_EQ(TextOn("CurrentWorldText"), "Mevcut Dünya: live");
+    EXPECT_EQ(TextOn("CurrentWorldText"), "Mevcut Dünya: <b>live</b>");
     ASSERT_TRUE(Showing("BTN_EventWorld"));
     Click("BTN_EventWorld");
     Step();

@@ -53,10 +53,10 @@ public:
     /// Loads a scene of this name whose root holds `body`.
     void LoadNamed(const QString& name, const QString& body)
     {
-        const QString path = home.filePath("named/" + name + ".qml");
+        const QString path = home.filePath("named/" + name + "/Named.qml");
         WriteFile(path, ("import QtQuick; import QtQuick3D; import Quorlin; Scene { " + body + "\n}").toUtf8());
         Scenes::LoadFile(QUrl::fromLocalFile(path), name);
-        Step(0);
+        engine->Step(0);
     }
 
     Json Last() const { return ParseJson(server.received.last()); }
@@ -325,15 +325,17 @@ TEST_F(Channel, AKickShowsItsToastInTheStartSceneAndRenewsTheConnection)
     EXPECT_FALSE(Find("Toast"));
 }
 
-TEST_F(Channel, AnAdministratorsKickUsesItsOwnTextInTurkish)
+TEST_F(Channel, AnAdministratorsKickUsesItsOwnTextInTurkishAlsoOnTheLoginCanvas)
 {
-    LanguageSelectorObject::Store(AppLanguageTypes::TR);
+    LanguageSelectorObject::Shared().SetAppLanguageType(AppLanguageTypes::TR);
     OpenChannel();
-    LoadScene("Launcher");
+    LoadNamed("Launcher", "ScreenCanvas { objectName: 'Canvas_Login' }");
+    ASSERT_EQ(Scenes::ActiveName(), "Launcher");
     WebSocketClient::kickReason = 1;
     WebSocketClient::kickUser = true;
     Step();
     EXPECT_EQ(TextOn("ToastText"), "Yönetici tarafından sistemden atıldınız");
+    EXPECT_EQ(WebSocketClient::kickReason, -1);
 }
 
 TEST_F(Channel, TheQueuesTurnInAWorldSceneGoesBackToTheStartScene)
