@@ -1,6 +1,7 @@
 #include "client/startup/language/LanguageSelectorObject.h"
 #include "client/startup/session/PlayerInfoClass.h"
 #include "client/startup/worlds/ConnectionErrorTimer.h"
+#include "client/startup/worlds/WorldChangeMobileController.h"
 #include "engine/device/Preferences.h"
 #include "support/SceneTest.h"
 
@@ -50,7 +51,12 @@ TEST_F(WorldChoice, StoresTheNameExactlyAsTypedAndRefusesAnEmptyOne)
         Step();
         InputField(Find("InputField_WorldName")).SetText(c.typed);
         Step();
-        if (Button(Find(c.button)).Interactable())
+        // The confirm button is off while the input is empty, and the controller refuses it anyway.
+        const bool refused = std::string(c.typed).empty();
+        EXPECT_EQ(Button(Find(c.button)).Interactable(), !refused);
+        if (refused)
+            FindComponent<WorldChangeMobileController>()->ChangeWorldEvent();
+        else
             Click(c.button);
         Step();
         EXPECT_EQ(Preferences::GetString("currentworldname"), c.stored);
@@ -61,6 +67,7 @@ TEST_F(WorldChoice, StoresTheNameExactlyAsTypedAndRefusesAnEmptyOne)
 TEST_F(WorldChoice, TheStartSceneNamesTheWorldAndOffersTheEventShortcutUntilItIsChosen)
 {
     LanguageSelectorObject::Store(AppLanguageTypes::TR);
+    Preferences::SetInt("AppFirstTimeOpen", 1);
     PlayerInfoClass::worldName = "live";
     LoadScene("Launcher");
     Step();

@@ -2,6 +2,7 @@
 #include "client/startup/language/LanguageSelectorObject.h"
 #include "client/startup/session/PlayerInfoClass.h"
 #include "client/world/channel/WebSocketClient.h"
+#include "engine/device/Preferences.h"
 #include "support/ChannelServer.h"
 #include "support/SceneTest.h"
 
@@ -29,6 +30,7 @@ public:
     Channel()
     {
         Deploy(server.Deployment());
+        Preferences::SetInt("AppFirstTimeOpen", 1);
         PlayerInfoClass::worldName = "live";
         PlayerInfoClass::email = "ada@example.org";
     }
@@ -220,8 +222,11 @@ TEST_F(Channel, FailedReconnectionsPauseLongerEachTime)
     const auto attempts = [] { return Logged().filter("Socket is trying to connnecting..").size(); };
     ASSERT_TRUE(StepUntil([] { return Time::Now() > 20; }));
     // Without pauses a refused connection is tried again hundreds of times a second.
-    EXPECT_GE(attempts(), 4);
     EXPECT_LE(attempts(), 7);
+    const QStringList pauses = Logged().filter("Trying again in");
+    ASSERT_GE(pauses.size(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_THAT(pauses[i].toStdString(), testing::HasSubstr(QString(" %1 s").arg(1 << i).toStdString()));
 
     server.Resume();
     ASSERT_TRUE(Connected());
