@@ -26,13 +26,11 @@ ChannelServer::ChannelServer() : server("channel", QWebSocketServer::SecureMode)
     QObject::connect(&server, &QWebSocketServer::newConnection, [this] {
         while (QWebSocket* client = server.nextPendingConnection()) {
             ++accepted;
+            client->setParent(&owner);
             clients.push_back(client);
             QObject::connect(client, &QWebSocket::textMessageReceived,
                              [this](const QString& text) { received.append(text); });
-            QObject::connect(client, &QWebSocket::disconnected, [this, client] {
-                std::erase(clients, client);
-                client->deleteLater();
-            });
+            QObject::connect(client, &QWebSocket::disconnected, [this, client] { std::erase(clients, client); });
         }
     });
     Listen();
@@ -40,7 +38,7 @@ ChannelServer::ChannelServer() : server("channel", QWebSocketServer::SecureMode)
 
 ChannelServer::~ChannelServer()
 {
-    for (QWebSocket* client : clients)
+    for (QObject* client : owner.children())
         client->disconnect();
     server.close();
 }

@@ -42,5 +42,7 @@ private:
     QTemporaryDir folder;
     QWebSocketServer server;
     quint16 port = 0;
+    /// Holds every connection ever accepted, open or closed, until the server goes.
+    QObject owner;
     std::vector<QWebSocket*> clients;
 };

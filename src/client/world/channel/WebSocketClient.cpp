@@ -23,6 +23,7 @@ constexpr const char* kPrivilegeNames[] = {
     "Spectator",   "Cameraman",   "Presenter", "Moderator", "Speaker",         "BoothMaster",
     "QuizMaster",  "Security",
 };
+static_assert(std::size(kPrivilegeNames) == std::size_t(PlayerPrivileges::PRIVILEGES::Security) + 1);
 
 /// Messages go out in the indented form that the backend's tools show as they are.
 QString Text(const Json& message)
