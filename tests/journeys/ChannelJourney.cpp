@@ -6,7 +6,9 @@ TEST(journey, channelKick)
 {
     ChannelServer backend;
     Client ada("ada", backend.Deployment());
-    ada.WaitUntil("the start scene", [&] { return ada.Scene() == "Launcher"; });
+    ada.WaitForScene("QorMobileGreetScene");
+    ada.Click("BTN_QorLive");
+    ada.WaitForScene("Launcher");
     ada.WaitUntil("the channel connected", [&] { return backend.Connections() == 1; });
 
     backend.SendOperation("handShakeStart", "socket-ada");

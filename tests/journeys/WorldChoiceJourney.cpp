@@ -23,12 +23,7 @@ void PictureBothSizes(Client& client, const QString& label)
 TEST(journey, worldChoice)
 {
     Client ada("ada", OfflineDeployment());
-    ada.WaitUntil("a scene before entry", [&] {
-        const QString scene = ada.Scene();
-        return scene == "Launcher" || scene == "QorMobileGreetScene";
-    });
-    if (ada.Scene() != "QorMobileGreetScene")
-        ada.Ask("loadScene", {{"name", "QorMobileGreetScene"}});
+    // The first run greets.
     ada.WaitForScene("QorMobileGreetScene");
     ada.WaitForText("BTN_JoinEvent", "JOIN A WORLD");
     PictureBothSizes(ada, "greet-en");
@@ -54,6 +49,7 @@ TEST(journey, worldChoice)
     ada.Click("BTN_Cancel");
     ada.WaitForScene("Launcher");
 
+    // Only the first run greets; its Turkish form is opened directly.
     ada.Ask("loadScene", {{"name", "QorMobileGreetScene"}});
     ada.WaitForText("BTN_JoinEvent", "BİR DÜNYAYA KATIL");
     PictureBothSizes(ada, "greet-tr");

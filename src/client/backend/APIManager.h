@@ -2,6 +2,7 @@
 
 #include "client/backend/logger/QORLogger.h"
 #include "client/backend/records/Token.h"
+#include "client/startup/config/Deployment.h"
 #include "client/world/locations/ProjectObject.h"
 #include "engine/core/Json.h"
 #include "engine/scene/Component.h"
@@ -78,7 +79,7 @@ public:
     // Start-up and world settings (startup/WorldSettings.cpp)
     // ---------------------------------------------------------------------------------------------------------------
     /// Runs as an automated test client: logs in and enters on its own.
-    SCENE_VALUE(bool, isBot, false)
+    SCENE_VALUE(bool, isBot, Deployment::automatedVisitor)
     SCENE_OPTIONAL_OBJECT(InputField, emailInput)
     SCENE_OPTIONAL_OBJECT(InputField, passwordInput)
     SCENE_OPTIONAL_OBJECT(Toggle, rembemberMeToggle)
@@ -112,11 +113,15 @@ public:
     SCENE_OPTIONAL_OBJECT(Button, editProfileButton)
     SCENE_OPTIONAL_OBJECT(Button, loginButton)
     SCENE_OPTIONAL_OBJECT(Button, gmailLoginButton)
-    SCENE_OPTIONAL_OBJECT(Toggle, ToggleTR)
-    SCENE_OPTIONAL_OBJECT(Toggle, ToggleENG)
+    // QML takes a capitalised name for an attached object, so these two have lower-case property names.
+    Q_PROPERTY(QObject* toggleTR MEMBER ToggleTR)
+    Q_PROPERTY(QObject* toggleENG MEMBER ToggleENG)
     SCENE_OPTIONAL_REF(Launcher, launcher)
 
 public:
+    Toggle ToggleTR;
+    Toggle ToggleENG;
+
     using CountsAction = std::function<void(int world, int queue)>;
     using RoomCountAction = std::function<void(int count, QString roomID)>;
     using VersionAction = std::function<void(int version)>;

@@ -5,7 +5,11 @@
 #include "engine/device/Preferences.h"
 #include "support/SceneTest.h"
 
-using WorldChoice = SceneTest;
+/// Past the first run, so that the start scene shows itself.
+class WorldChoice : public SceneTest {
+public:
+    WorldChoice() { Preferences::SetInt("AppFirstTimeOpen", 1); }
+};
 
 TEST_F(WorldChoice, TheGreetingLeadsToThePublicWorldOrToTheChoice)
 {
@@ -67,7 +71,6 @@ TEST_F(WorldChoice, StoresTheNameExactlyAsTypedAndRefusesAnEmptyOne)
 TEST_F(WorldChoice, TheStartSceneNamesTheWorldAndOffersTheEventShortcutUntilItIsChosen)
 {
     LanguageSelectorObject::Store(AppLanguageTypes::TR);
-    Preferences::SetInt("AppFirstTimeOpen", 1);
     PlayerInfoClass::worldName = "live";
     LoadScene("Launcher");
     Step();

@@ -182,9 +182,12 @@ TEST_F(Channel, OnlyLogsAndTheCloneKickLeaveTheStartScene)
     WebSocketClient::KickAllMyClones();
     Json metaData = Json::object();
     WebSocketClient::PublishSuccessLog(QORLogger::SuccessCode(504), metaData);
-    ASSERT_TRUE(Received(2));
+    ASSERT_TRUE(StepUntil([&] { return server.Operations().contains("successLog"); }));
     Step(5);
-    EXPECT_EQ(server.Operations(), QStringList({"kickAllClones", "successLog"}));
+    // The start scene's backend client publishes its own outcomes meanwhile.
+    QStringList operations = server.Operations();
+    operations.removeAll("errorLog");
+    EXPECT_EQ(operations, QStringList({"kickAllClones", "successLog"}));
 }
 
 TEST_F(Channel, LogsMadeOfflineGoOutInOrderOnePerFrameOnceConnected)
@@ -354,8 +357,11 @@ TEST_F(Channel, TheQueuesTurnInAWorldSceneGoesBackToTheStartScene)
 
     server.SendOperation("queueUpdated", "0");
     ASSERT_TRUE(StepUntil([] { return Scenes::ActiveName() == "Launcher"; }));
-    EXPECT_TRUE(PlayerInfoClass::isQueueQuickLoginAllowed);
     EXPECT_TRUE(PlayerInfoClass::isLogin);
+    // The start scene's backend client takes the flag up as it starts.
+    Step(2);
+    EXPECT_FALSE(PlayerInfoClass::isQueueQuickLoginAllowed);
+    EXPECT_EQ(Logged().filter("Join world triggered by socket").size(), 1);
 }
 
 TEST_F(Channel, TheQueueIsShownOnTheCurrentStartScenesPanelAndItsTurnLetsTheUserIn)

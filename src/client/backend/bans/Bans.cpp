@@ -18,8 +18,8 @@ Routine APIManager::CheckPlayerIp()
         Log::Warning(reply.error);
         Log::Warning("Bağlantı Kurulamadı.");
         WebSocketClient::PublishErrorLog(QORLogger::ErrorCode::Player_IpCannotRetrieve, metadata);
-        if (wrongLoginText)
-            wrongLoginText.SetActive(true);
+        // An empty box that never hides would tell the user nothing.
+        ShowPrompt(InLanguage("Sunucuyla bağlantı kurulamadı.", "Cannot connect server."), col_Red, 5);
         if (loginButton)
             loginButton.SetInteractable(true);
         co_return;

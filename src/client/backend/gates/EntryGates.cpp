@@ -222,6 +222,8 @@ Routine APIManager::AddUserToLoginQueue()
                            + "</color>\nSıra size geldiğinde otomatik olarak dünyaya giriş yapacaksınız",
                        "Your waiting number is <color=lime>" + order
                            + "</color>\nYou will be automatically logged into the world when it is your turn"));
+    if (panelWorldLimitInfo)
+        panelWorldLimitInfo.SetActive(false);
     if (panelQueueInfo)
         panelQueueInfo.SetActive(true);
     for (Widget control : {Widget(loginButton), Widget(gmailLoginButton), Widget(ToggleTR), Widget(ToggleENG)})

@@ -30,7 +30,7 @@ Scene {
             }
 
             Label {
-                objectName: "Welcome"
+                objectName: "GreetWelcome"
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap

@@ -42,6 +42,16 @@ bool InStartScene()
     return scene == "Launcher" || scene == "LauncherVR";
 }
 
+/// The backend client of the start scene that shows now: the one on "Launch Manager", or else the scene's first.
+APIManager* StartSceneBackendClient()
+{
+    if (!InStartScene())
+        return nullptr;
+    if (const GameObject launchManager = GameObject::Find("Launch Manager"))
+        return launchManager.Get<APIManager>().get();
+    return FindComponent<APIManager>().get();
+}
+
 void AddDeviceDescription(Json& metaData)
 {
     const DeviceDescription device = Device::Current().Describe();
@@ -219,10 +229,7 @@ void WebSocketClient::OnCreate()
         Object().Destroy();
         return;
     }
-    if (InStartScene()) {
-        if (const GameObject launchManager = GameObject::Find("Launch Manager"))
-            apiManager = launchManager.Get<APIManager>().get();
-    }
+    apiManager = StartSceneBackendClient();
     BindSocketURL();
     if (IsInitialized)
         Object().Destroy();
@@ -420,11 +427,7 @@ void WebSocketClient::QueueUpdated(const QString& extra)
     }
     // The start scene may have been loaded again since this object was made; its own backend client is the one that
     // shows the panel and lets the user in.
-    APIManager* api = apiManager;
-    if (InStartScene()) {
-        const GameObject launchManager = GameObject::Find("Launch Manager");
-        api = launchManager ? launchManager.Get<APIManager>().get() : nullptr;
-    }
+    APIManager* api = InStartScene() ? StartSceneBackendClient() : apiManager.get();
     if (api) {
         const QString number = QString::number(position);
         api->panelQueueInfoText.SetRichText(

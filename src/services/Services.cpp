@@ -1,0 +1,146 @@
+#include "services/Services.h"
+
+#include "services/core/SampleEvent.h"
+#include "services/core/Secrets.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+
+namespace {
+
+constexpr const char* kCertificate = "certificate.pem";
+constexpr const char* kKey = "key.pem";
+constexpr const char* kDeployment = "deployment.json";
+constexpr int kPasswordLength = 12;
+
+QByteArray Read(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read " + path.toStdString());
+    return file.readAll();
+}
+
+void Write(const QString& path, const QByteArray& content, QFile::Permissions permissions)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.setPermissions(permissions)
+        || !file.commit())
+        throw std::runtime_error("cannot write " + path.toStdString());
+}
+
+} // namespace
+
+Services::Services(const QString& dataFolder) : folder(dataFolder)
+{
+    if (!folder.mkpath("."))
+        throw std::runtime_error("cannot make the data folder " + dataFolder.toStdString());
+    // The folder holds the key and the sample password.
+    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    store = std::make_unique<Store>(folder.filePath("services.sqlite"));
+
+    if (auto password = store->Setting("samplePassword"))
+        samplePassword = *password;
+    else {
+        samplePassword = Secrets::RandomPassword(kPasswordLength);
+        store->SetSetting("samplePassword", samplePassword);
+    }
+    SampleEvent::Seed(*store, samplePassword);
+    MakeIdentity();
+
+    Backend::Register(backend, *store);
+    channel = std::make_unique<Channel>(channelServer, *store);
+}
+
+void Services::MakeIdentity()
+{
+    if (!folder.exists(kCertificate) || !folder.exists(kKey)) {
+        const Secrets::Identity identity = Secrets::MakeSelfSignedIdentity();
+        Write(folder.filePath(kKey), identity.keyPem, QFile::ReadOwner | QFile::WriteOwner);
+        Write(folder.filePath(kCertificate), identity.certificatePem,
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    }
+    const QSslCertificate certificate(Read(folder.filePath(kCertificate)), QSsl::Pem);
+    const QSslKey key(Read(folder.filePath(kKey)), QSsl::Ec, QSsl::Pem);
+    if (certificate.isNull() || key.isNull())
+        throw std::runtime_error("the certificate or key in the data folder cannot be read");
+    for (HttpService* server : {&backend, &channelServer})
+        server->sslSetup(certificate, key);
+}
+
+QString Services::Start()
+{
+    const auto port = [&](const char* key) { return quint16(store->Setting(key).value_or("0").toUInt()); };
+    const quint16 backendPort = backend.Listen(port("backendPort"));
+    const quint16 channelPort = channelServer.Listen(port("channelPort"));
+    store->SetSetting("backendPort", QString::number(backendPort));
+    store->SetSetting("channelPort", QString::number(channelPort));
+    return WriteDeployment(backendPort, channelPort);
+}
+
+QString Services::WriteDeployment(quint16 backendPort, quint16 channelPort)
+{
+    const std::string backendBase = "https://127.0.0.1:" + std::to_string(backendPort) + "/";
+    const std::string channelBase = "https://127.0.0.1:" + std::to_string(channelPort) + "/";
+    const Json set = {
+        {"companionServiceURL", backendBase + "companion/"},
+        {"portalURL", backendBase + "portal/"},
+        {"authenticationURL", backendBase + "auth/token"},
+        {"loginURL", backendBase + "auth/me"},
+        {"baseURL", backendBase + "api/"},
+        {"updateAvatarURL", backendBase + "api/updateAvatar"},
+        {"sendMailURL", backendBase + "api/sendMail"},
+        {"updateinfoURL", backendBase + "api/updateInfo"},
+        {"dynamicTextureURL", backendBase + "media/"},
+        {"webSocketURL", "wss://127.0.0.1:" + std::to_string(channelPort) + "/socket"},
+        {"webSocketServerURL", channelBase},
+        {"agoraAppID", "quorlin"},
+        {"WorldName", SampleEvent::kWorld.toStdString()},
+    };
+    Json emails = Json::array();
+    for (const QString& email : SampleEvent::VisitorEmails())
+        emails.push_back(email.toStdString());
+    const Json deployment = {
+        {"form", "phone"},
+        {"automatedVisitor", false},
+        {"trustedCertificate", kCertificate},
+        {"config",
+         {{"version", std::to_string(SampleEvent::kPlatformVersion)},
+          {"companionSystemEnabled", false},
+          {"QORWebSocketSystemEnabled", true},
+          {"backendAdressType", 1},
+          {"backendAdresses", {set, set}}}},
+        {"services",
+         {{"testAccountEmails", emails},
+          {"testAccountPassword", samplePassword.toStdString()},
+          {"guestMailDomain", "guests.quorlin.test"},
+          {"userCountServerURL", channelBase},
+          {"publicIpServiceURL", backendBase + "ip"}}},
+    };
+    const QString path = folder.absoluteFilePath(kDeployment);
+    Write(path, QByteArray::fromStdString(deployment.dump(2)) + '\n', QFile::ReadOwner | QFile::WriteOwner);
+    return path;
+}
+
+QString Services::AccountList()
+{
+    QString list = "Sample accounts (password " + samplePassword + "):\n";
+    QSqlQuery rows = store->Run("SELECT email, privilege, banLevel, avatar, companyName FROM accounts ORDER BY rowid");
+    while (rows.next()) {
+        QString notes;
+        if (rows.value(2).toInt() > 0)
+            notes = "banned";
+        else if (rows.value(4).toString() == SampleEvent::kVisitorCompany)
+            notes = "automated visitor";
+        else if (rows.value(3).isNull())
+            notes = "no avatar yet";
+        else if (Json::parse(rows.value(3).toString().toStdString(), nullptr, false).value("uniqueid", "") != "")
+            notes = "premade avatar";
+        const QString line = QString("%1 %2 ").arg(rows.value(0).toString(), -30).arg(rows.value(1).toString(), -16);
+        list += (line + notes).trimmed().prepend("  ") + '\n';
+    }
+    return list;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "services/backend/Backend.h"
+#include "services/channel/Channel.h"
+#include "services/core/HttpService.h"
+#include "services/core/Store.h"
+
+#include <QDir>
+
+#include <memory>
+
+/// Everything that runs on one data folder. The folder holds the store, the TLS identity and the deployment file
+/// that points a client here; the first start makes them all, later starts reuse them and, when they are still
+/// free, the same ports.
+class Services {
+public:
+    explicit Services(const QString& dataFolder);
+
+    /// Listens and writes the deployment file; returns its path.
+    QString Start();
+
+    /// The sample accounts, one a line with their roles, and their password, for whoever runs the event.
+    QString AccountList();
+
+private:
+    void MakeIdentity();
+    QString WriteDeployment(quint16 backendPort, quint16 channelPort);
+
+    QDir folder;
+    std::unique_ptr<Store> store;
+    HttpService backend{"backend"};
+    HttpService channelServer{"channel"};
+    std::unique_ptr<Channel> channel;
+    QString samplePassword;
+};
