@@ -1,0 +1,225 @@
+#pragma once
+
+#include "client/backend/logger/QORLogger.h"
+#include "client/backend/records/Token.h"
+#include "client/startup/config/Deployment.h"
+#include "client/world/locations/ProjectObject.h"
+#include "engine/core/Json.h"
+#include "engine/scene/Component.h"
+#include "engine/ui/Widgets.h"
+
+#include <QColor>
+
+#include <functional>
+#include <optional>
+
+class Launcher;
+struct ConfigObject;
+struct BackendAdresses;
+struct Reply;
+Q_MOC_INCLUDE("client/startup/start/Launcher.h")
+
+/// The client of the platform's web backend. One sits in each account scene and one on every networked player,
+/// where only the local player's copy talks to the backend. Each operation is a routine that sends one request,
+/// waits for it without blocking the frame loop and acts on the reply; none is retried. A routine started on this
+/// component ends with it, so a reply that comes after its scene has gone is dropped.
+///
+/// Every interface object is optional, because the account scenes and the player object each hold only some of them.
+/// The bearer token and the password never reach the log or the preferences.
+class APIManager : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+
+    // ---------------------------------------------------------------------------------------------------------------
+    // Frame: addresses, world name, prompts (APIManager.cpp)
+    // ---------------------------------------------------------------------------------------------------------------
+    /// The login screen's message box: an object holding a `TextPrompt`.
+    SCENE_OPTIONAL_OBJECT(GameObject, wrongLoginText)
+    SCENE_OPTIONAL_OBJECT(Widget, imageBackgroundGroup)
+    SCENE_VALUE(QColor, col_Red, QColor::fromRgbF(0.9f, 0.31f, 0.42f))
+    SCENE_VALUE(QColor, col_Yellow, QColor::fromRgbF(0.79f, 0.52f, 0.07f))
+    SCENE_VALUE(QColor, col_Green, QColor::fromRgbF(0.12f, 0.65f, 0.5f))
+
+public:
+    int backendAdressType = 0;
+    QString authenticationURL;
+    QString loginURL;
+    QString baseURL;
+    QString portalURL;
+    QString sendMailURL;
+    QString updateAvatarURL;
+    QString updateInfoURL;
+    QString webSocketURL;
+    QString webSocketServerURL;
+    QString worldName;
+    /// "NORMAL", "DYNAMICROOMGUEST" or "KVO": the user-record step that follows the scene list.
+    QString loginMethod;
+    QString appleMethodFirstName;
+    QString appleMethodLastName;
+    QString gmailMethodFirstName;
+    QString gmailMethodLastName;
+    bool isGmailMethodUsed = false;
+    bool isAppleMethodUsed = false;
+    /// 0 until the version request answers, which every version passes.
+    int latestPlatformVersion = 0;
+
+    /// Takes the environment's address set from the configuration; an unknown environment leaves every address unset.
+    void AddBackendAdresses();
+    void AssignBackendAdresses(const BackendAdresses& adresses);
+    /// "live" unless this is the test environment.
+    QString Environment() const;
+
+    /// Shows `inputText` in `go` for `duration` seconds, on `background` in `color`.
+    Routine TimedTextPrompt(GameObject go, Label textToBeChanged, QString inputText, float duration, Picture background,
+                            QColor color);
+    /// Fades the login background from opaque to `endValue` over `duration` seconds.
+    Routine BackgroundFade(float endValue, float duration);
+
+    // ---------------------------------------------------------------------------------------------------------------
+    // Start-up and world settings (startup/WorldSettings.cpp)
+    // ---------------------------------------------------------------------------------------------------------------
+    /// Runs as an automated test client: logs in and enters on its own.
+    SCENE_VALUE(bool, isBot, Deployment::automatedVisitor)
+    SCENE_OPTIONAL_OBJECT(InputField, emailInput)
+    SCENE_OPTIONAL_OBJECT(InputField, passwordInput)
+    SCENE_OPTIONAL_OBJECT(Toggle, rembemberMeToggle)
+
+public:
+    bool rememberMeActive = false;
+
+    Routine GetWorldSettings();
+    Routine GetWorldTotalLimit();
+    Routine GetWorldSceneLimits();
+    /// One of the test accounts' addresses, at random; empty when the deployment names none.
+    QString getRandomBotEmail() const;
+    /// The first line of a text file; none when it is empty or cannot be read.
+    static std::optional<QString> ReadFromFile(const QString& path);
+
+private:
+    /// Fills the login form from the remembered login, whose password waits in the credential store.
+    Routine FillRememberedLogin();
+
+public:
+    // ---------------------------------------------------------------------------------------------------------------
+    // Entry gates and the login queue (gates/EntryGates.cpp)
+    // ---------------------------------------------------------------------------------------------------------------
+    SCENE_OPTIONAL_OBJECT(GameObject, panelVersionOutdate)
+    SCENE_OPTIONAL_OBJECT(GameObject, panelWorldLimitInfo)
+    SCENE_OPTIONAL_OBJECT(GameObject, panelQueueInfo)
+    SCENE_OPTIONAL_OBJECT(Label, panelQueueInfoText)
+    SCENE_OPTIONAL_OBJECT(Button, startButton)
+    SCENE_OPTIONAL_OBJECT(Button, editAvatarButton)
+    SCENE_OPTIONAL_OBJECT(Button, logoutButton)
+    SCENE_OPTIONAL_OBJECT(Button, editProfileButton)
+    SCENE_OPTIONAL_OBJECT(Button, loginButton)
+    SCENE_OPTIONAL_OBJECT(Button, gmailLoginButton)
+    // QML takes a capitalised name for an attached object, so these two have lower-case property names.
+    Q_PROPERTY(QObject* toggleTR MEMBER ToggleTR)
+    Q_PROPERTY(QObject* toggleENG MEMBER ToggleENG)
+    SCENE_OPTIONAL_REF(Launcher, launcher)
+
+public:
+    Toggle ToggleTR;
+    Toggle ToggleENG;
+
+    using CountsAction = std::function<void(int world, int queue)>;
+    using RoomCountAction = std::function<void(int count, QString roomID)>;
+    using VersionAction = std::function<void(int version)>;
+
+    /// The start button: the duplicate-login message, then the version, capacity and room gates.
+    Q_INVOKABLE void StartButEvent();
+    /// Hands the user to the start scene and enters the world, without gates.
+    Q_INVOKABLE void StartButEventFunc();
+    Routine GetInstantNumberOfWorldUsers(CountsAction action);
+    /// Calls `action` exactly once; with -1 when the count could not be had.
+    Routine GetUserCountInScene(QString roomID, RoomCountAction action);
+    Routine GetVersionFromPortal(QString module, VersionAction action);
+    Q_INVOKABLE void AddUserToLoginQueueFunc();
+    Routine AddUserToLoginQueue();
+    /// The login queue gave the user's turn while this start scene shows.
+    Q_INVOKABLE void LetUserLoginDueToQueueIsReady();
+    void goToLauncherSceneTime(int seconds);
+    Q_INVOKABLE void goToLauncher();
+    Q_INVOKABLE void QuitApplication();
+    Q_INVOKABLE void CloseVersionPanel();
+    Q_INVOKABLE void CloseWorldLimitPanel();
+
+    // ---------------------------------------------------------------------------------------------------------------
+    // E-mail and guest login (login/Login.cpp)
+    // ---------------------------------------------------------------------------------------------------------------
+    SCENE_OPTIONAL_OBJECT(InputField, emailInputVR)
+    SCENE_OPTIONAL_OBJECT(InputField, passwordInputVR)
+    SCENE_OPTIONAL_OBJECT(InputField, firstname)
+    SCENE_OPTIONAL_OBJECT(InputField, lastname)
+    SCENE_OPTIONAL_OBJECT(GameObject, panelBaned)
+    SCENE_OPTIONAL_OBJECT(GameObject, loginPanel)
+    SCENE_OPTIONAL_OBJECT(GameObject, checksPanel)
+    SCENE_OPTIONAL_OBJECT(GameObject, playCustomizePanel)
+    SCENE_OPTIONAL_OBJECT(Label, loginNameText)
+    SCENE_OPTIONAL_OBJECT(Label, loginCompanyText)
+
+public:
+    QString email;
+    QString password;
+    QString guestFirstName;
+    QString guestLastName;
+    Token tokenObj;
+    Json userObj;
+
+    /// The phone form's login button.
+    Q_INVOKABLE void LoginButEvent();
+    /// The headset form's login key.
+    Q_INVOKABLE void LoginButEventVR();
+    /// `appleID` is "null" unless an Apple sign-in is involved.
+    Routine GetToken(QString appleID);
+    Routine Login();
+    Routine LoginWithGuest();
+    /// A red message in the login prompt, in the current language.
+    Q_INVOKABLE void Toast_Wrong(const QString& tr, const QString& eng);
+    Q_INVOKABLE void CustomizeAvatarButEvent();
+    /// The premade avatar that a description's "uniqueid" names; none when it names none. The upper bound is the
+    /// number of premade templates, which this build does not hold yet.
+    static std::optional<int> PremadeAvatarIndex(const QString& uniqueId);
+
+    // ---------------------------------------------------------------------------------------------------------------
+    // World scene list (login/SceneList.cpp)
+    // ---------------------------------------------------------------------------------------------------------------
+    ProjectObject* projectObjectTR = &ProjectObject::Turkish();
+    ProjectObject* ProjectObjectEN = &ProjectObject::English();
+
+    Routine GetScenesFromPortal();
+
+    // ---------------------------------------------------------------------------------------------------------------
+    // Bans and public address (bans/Bans.cpp)
+    // ---------------------------------------------------------------------------------------------------------------
+    QString playerIpAdress;
+
+    Routine CheckPlayerIp();
+    Routine GetBannedIPList();
+    Routine AddBannedIP(QString bannedip);
+    Routine BanPlayer(QString bannedPlayerId, int banLevel);
+    /// Wraps the bare banned-address array so that it maps onto a list record.
+    static QString fixJson(const QString& value);
+
+signals:
+    /// Raised by no flow yet; the version label listens to it.
+    void onLocalAppVersionRead(QString version);
+
+private:
+    void OnStart() override;
+
+    // Shared steps of the requests (APIManager.cpp)
+    /// The "Authorization" header of the session's bearer token.
+    static std::vector<std::pair<QString, QString>> Bearer(const QString& token);
+    static Json NewMetadata();
+    void ShowPrompt(const QString& text, const QColor& color, float seconds);
+    /// The Turkish text in Turkish, the English one otherwise.
+    static QString InLanguage(const QString& turkish, const QString& english);
+    /// Logs a failed request's error text and body.
+    static void LogFailure(const Reply& reply);
+    void ShowStartPanel();
+    void SetLoginControlsInteractable(bool interactable);
+
+    /// A public address look-up is under way; the banned-address check waits for it.
+    bool ipLookupPending = false;
+};

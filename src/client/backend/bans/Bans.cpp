@@ -1,0 +1,100 @@
+#include "client/backend/APIManager.h"
+
+#include "client/backend/records/BannedIPList.h"
+#include "client/startup/config/ExampleGlobals.h"
+#include "client/startup/session/PlayerInfoClass.h"
+#include "client/world/channel/WebSocketClient.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Scenes.h"
+#include "net/http/Http.h"
+
+Routine APIManager::CheckPlayerIp()
+{
+    Json metadata = NewMetadata();
+    ipLookupPending = true;
+    const Reply reply = co_await Http::Get(ExampleGlobals::publicIpServiceURL);
+    ipLookupPending = false;
+    if (reply.Failed()) {
+        Log::Warning(reply.error);
+        Log::Warning("Bağlantı Kurulamadı.");
+        WebSocketClient::PublishErrorLog(QORLogger::ErrorCode::Player_IpCannotRetrieve, metadata);
+        // An empty box that never hides would tell the user nothing.
+        ShowPrompt(InLanguage("Sunucuyla bağlantı kurulamadı.", "Cannot connect server."), col_Red, 5);
+        if (loginButton)
+            loginButton.SetInteractable(true);
+        co_return;
+    }
+    // The echo ends its answer with a line break, and perhaps a carriage return before it.
+    const QString address = reply.Text().trimmed();
+    if (address.isEmpty())
+        co_return;
+    playerIpAdress = address;
+    WebSocketClient::PublishSuccessLog(QORLogger::SuccessCode::Player_IpRetrieveSuccess, metadata);
+    PlayerInfoClass::playerIP = address;
+}
+
+QString APIManager::fixJson(const QString& value)
+{
+    return "{\"BanList\":" + value + "}";
+}
+
+Routine APIManager::GetBannedIPList()
+{
+    Json metadata = NewMetadata();
+    const Reply reply = co_await Http::Get(baseURL + "checkbannedips", Bearer(PlayerInfoClass::token));
+    if (reply.Failed()) {
+        LogFailure(reply);
+        WebSocketClient::PublishErrorLog(QORLogger::ErrorCode::Player_GetBannedListError, metadata);
+        co_return;
+    }
+    WebSocketClient::PublishSuccessLog(QORLogger::SuccessCode::Player_GetBannedListSuccessfully, metadata);
+    const std::optional<BannedIPList> list = BannedIPList::From(ParseJson(fixJson(reply.Text())));
+    if (!list)
+        co_return;
+    // The own address may still be on its way.
+    co_await Until([this] { return !ipLookupPending; });
+    for (const BanList& entry : list->BanList) {
+        if (!PlayerInfoClass::playerIP.isNull() && entry.ip == PlayerInfoClass::playerIP)
+            StartRoutine(BanPlayer(PlayerInfoClass::id, 1));
+    }
+    Log::Info("Checking BanList");
+}
+
+Routine APIManager::AddBannedIP(QString bannedip)
+{
+    if (bannedip.isNull())
+        co_return;
+    Json metadata = {{"ip", bannedip}, {"sessionID", Random::Guid()}};
+    const Reply reply =
+        co_await Http::PostForm(baseURL + "addbanip", {{"ip", bannedip}}, Bearer(PlayerInfoClass::token));
+    if (reply.Failed()) {
+        LogFailure(reply);
+        WebSocketClient::PublishErrorLog(QORLogger::ErrorCode::Player_AddBannedIPError, metadata);
+        co_return;
+    }
+    WebSocketClient::PublishSuccessLog(QORLogger::SuccessCode::Player_AddBannedIPSuccess, metadata);
+    Log::Info(reply.Text());
+}
+
+Routine APIManager::BanPlayer(QString bannedPlayerId, int banLevel)
+{
+    if (bannedPlayerId.isNull())
+        co_return;
+    const QString level = QString::number(banLevel);
+    Json metadata = {{"id", bannedPlayerId}, {"banLevel", level}, {"sessionID", Random::Guid()}};
+    const Reply reply = co_await Http::PostForm(baseURL + "banplayer", {{"banLevel", level}, {"id", bannedPlayerId}},
+                                                Bearer(PlayerInfoClass::token));
+    if (reply.Failed()) {
+        LogFailure(reply);
+        WebSocketClient::PublishErrorLog(QORLogger::ErrorCode::Player_BanError, metadata);
+        co_return;
+    }
+    metadata["banLevel"] = level;
+    WebSocketClient::PublishSuccessLog(QORLogger::SuccessCode::Player_BanSuccess, metadata);
+    Log::Info(reply.Text());
+    const QString scene = Scenes::ActiveName();
+    if (scene == "Launcher" || scene == "LauncherVR") {
+        PlayerInfoClass::banLevel = 1;
+        Scenes::LoadStart();
+    }
+}

@@ -1,0 +1,265 @@
+#include "client/backend/APIManager.h"
+
+#include "client/startup/config/ConfigObject.h"
+#include "client/startup/config/ExampleGlobals.h"
+#include "client/startup/session/PlayerInfoClass.h"
+#include "client/startup/start/Launcher.h"
+#include "client/world/channel/WebSocketClient.h"
+#include "engine/core/Random.h"
+#include "engine/device/Device.h"
+#include "engine/device/Preferences.h"
+#include "engine/scene/Scenes.h"
+#include "net/http/Http.h"
+
+namespace {
+
+/// A member's text as a whole decimal number; a missing member reads as 0, anything else that is not whole as none.
+std::optional<int> CountOf(const Json& reply, const char* key)
+{
+    if (!reply.contains(key))
+        return 0;
+    bool whole = false;
+    const int count = TextOf(reply, key).trimmed().toInt(&whole);
+    return whole ? std::optional(count) : std::nullopt;
+}
+
+} // namespace
+
+void APIManager::StartButEvent()
+{
+    WebSocketClient::KickAllMyClones();
+    auto metadata = std::make_shared<Json>(Json{{"sessionID", Random::Guid()},
+                                                {"firstName", PlayerInfoClass::firstname},
+                                                {"lastName", PlayerInfoClass::lastname},
+                                                {"companyName", PlayerInfoClass::companyname}});
+
+    if (ConfigObject::Shared().version.toInt() < latestPlatformVersion) {
+        if (panelVersionOutdate)
+            panelVersionOutdate.SetActive(true);
+        return;
+    }
+
+    StartRoutine(GetInstantNumberOfWorldUsers([this, metadata](int world, int queue) {
+        (*metadata)["worldTotalLimit"] = QString::number(PlayerInfoClass::worldTotalLimit);
+        Log::Info("Instant Total Person Count:" + QString::number(world));
+        if (world >= PlayerInfoClass::worldTotalLimit || queue >= 1) {
+            if (panelWorldLimitInfo)
+                panelWorldLimitInfo.SetActive(true);
+            return;
+        }
+        if (!PlayerInfoClass::isDynamicRoomSystemActivated) {
+            StartButEventFunc();
+            return;
+        }
+        StartRoutine(GetUserCountInScene(PlayerInfoClass::roomID, [this, metadata, world](int count, QString) {
+            if (count < PlayerInfoClass::dynamicRoomMaxUserCount) {
+                (*metadata)["InstantCountPeopleInWorld"] = QString::number(world);
+                WebSocketClient::PublishSuccessLog(QORLogger::SuccessCode::Login_RoomIsNotFull, *metadata);
+                StartButEventFunc();
+                return;
+            }
+            (*metadata)["userCountInRoom"] = QString::number(count);
+            (*metadata)["roomID"] = PlayerInfoClass::roomID;
+            WebSocketClient::PublishErrorLog(QORLogger::ErrorCode::Login_RoomFullError, *metadata);
+            const QString warning = InLanguage("Oda dolu, lütfen daha sonra tekrar deneyiniz.",
+                                               "The room is full, please try again later.");
+            // The dynamic-room panel that would show this is not part of this build.
+            ShowPrompt(warning, col_Red, 5);
+        }));
+    }));
+}
+
+void APIManager::StartButEventFunc()
+{
+    if (panelQueueInfo)
+        panelQueueInfo.SetActive(false);
+
+    // Without an initial scene the world has nowhere to receive the user.
+    const auto& scenes = PlayerInfoClass::scenesDataArray;
+    if (!PlayerInfoClass::isDynamicRoomSystemActivated && !(scenes && scenes->contains(PlayerInfoClass::roomID))) {
+        Log::Warning("The world has no initial scene to enter");
+        ShowPrompt(InLanguage("Bu dünyada girilecek bir sahne yok.", "This world has no scene to enter."), col_Red, 5);
+        return;
+    }
+    if (!launcher) {
+        Log::Warning("This scene has no start-scene launcher to enter the world with");
+        return;
+    }
+    launcher->playerName = PlayerInfoClass::firstname + " " + PlayerInfoClass::lastname;
+    launcher->companyName = PlayerInfoClass::companyname;
+    Preferences::SetInt("MicStatus", 1);
+    for (Button button : {startButton, editAvatarButton, logoutButton})
+        if (button)
+            button.SetInteractable(false);
+    if (editProfileButton && editProfileButton.ActiveInHierarchy())
+        editProfileButton.SetInteractable(false);
+    launcher->Connect();
+}
+
+Routine APIManager::GetInstantNumberOfWorldUsers(CountsAction action)
+{
+    Json metadata = {{"socketID", WebSocketClient::id}, {"sessionID", Random::Guid()}};
+    const Reply reply =
+        co_await Http::PostForm(webSocketServerURL + "getAllActiveUsersOfWorldCount",
+                                {{"worldName", PlayerInfoClass::worldName}, {"socketID", WebSocketClient::id}});
+    if (reply.Failed()) {
+        LogFailure(reply);
+        co_return;
+    }
+    const Json counts = ParseJson(reply.body);
+    if (reply.body.isEmpty() || !counts.is_object()) {
+        WebSocketClient::PublishErrorLog(QORLogger::ErrorCode::Login_WorldsTotalUserCountError, metadata);
+        Log::Warning("Error while reading total person count from world!");
+        action(-1, -1);
+        co_return;
+    }
+    const std::optional<int> world = CountOf(counts, "totalInWorld");
+    const std::optional<int> queue = CountOf(counts, "totalInQueue");
+    if (!world || !queue) {
+        Log::Warning("The world's user counts are not whole numbers");
+        co_return;
+    }
+    const bool hasWorld = counts.contains("totalInWorld");
+    const bool hasQueue = counts.contains("totalInQueue");
+    if (!hasWorld) {
+        metadata["totalUserCountInQueue"] = QString::number(*queue);
+        WebSocketClient::PublishSuccessLog(QORLogger::SuccessCode::Login_WorldsTotalUserCountedSuccess, metadata);
+        action(0, *queue);
+    } else if (hasQueue) {
+        metadata["totalUserCountInQueue"] = QString::number(*queue);
+        metadata["totalUserCountInWorld"] = QString::number(*world);
+        action(*world, *queue);
+    } else {
+        metadata["totalUserCountInQueue"] = QString::number(*world);
+        WebSocketClient::PublishSuccessLog(QORLogger::SuccessCode::Login_WorldsTotalUserCountedSuccess, metadata);
+        action(*world, 0);
+    }
+}
+
+Routine APIManager::GetUserCountInScene(QString roomID, RoomCountAction action)
+{
+    Json metadata = {{"sessionID", Random::Guid()}, {"roomID", roomID}};
+    const Reply reply = co_await Http::PostForm(ExampleGlobals::userCountServerURL + "getUserCountInScene",
+                                                {{"roomID", roomID}, {"worldName", PlayerInfoClass::worldName}});
+    if (reply.Failed()) {
+        WebSocketClient::PublishErrorLog(QORLogger::ErrorCode::Login_GetUserCountInSceneError, metadata);
+        action(-1, roomID);
+        co_return;
+    }
+    const Json counts = ParseJson(reply.body);
+    const std::optional<int> count = counts.is_object() ? CountOf(counts, "count") : std::nullopt;
+    if (!count) {
+        Log::Warning("The room's user count is not a whole number");
+        co_return;
+    }
+    metadata["userCountInScene"] = QString::number(*count);
+    WebSocketClient::PublishSuccessLog(QORLogger::SuccessCode::Login_GetUserCountInSceneSuccess, metadata);
+    action(*count, roomID);
+}
+
+Routine APIManager::GetVersionFromPortal(QString module, VersionAction action)
+{
+    Json metadata = {{"sessionID", Random::Guid()}, {"module", module}};
+    const Reply reply = co_await Http::PostForm(baseURL + "getAppVersion", {{"module", module}});
+    if (reply.Failed()) {
+        WebSocketClient::PublishErrorLog(QORLogger::ErrorCode::Login_GetVersionFromPortalError, metadata);
+        LogFailure(reply);
+        co_return;
+    }
+    QString text = reply.Text();
+    while (text.startsWith('"'))
+        text.remove(0, 1);
+    while (text.endsWith('"'))
+        text.chop(1);
+    bool whole = false;
+    const int version = text.toInt(&whole);
+    if (!whole) {
+        Log::Warning("The platform's version is not a whole number");
+        co_return;
+    }
+    metadata["version"] = QString::number(version);
+    WebSocketClient::PublishSuccessLog(QORLogger::SuccessCode::Login_GetVersionFromPortalSuccess, metadata);
+    action(version);
+}
+
+void APIManager::AddUserToLoginQueueFunc()
+{
+    StartRoutine(AddUserToLoginQueue());
+}
+
+Routine APIManager::AddUserToLoginQueue()
+{
+    Json metadata = {{"sessionID", Random::Guid()}, {"clientSocketID", WebSocketClient::id}};
+    const Reply reply =
+        co_await Http::PostForm(webSocketServerURL + "addUserToWorldsQueue",
+                                {{"clientSocketID", WebSocketClient::id}, {"worldName", PlayerInfoClass::worldName}});
+    if (reply.Failed()) {
+        WebSocketClient::PublishErrorLog(QORLogger::ErrorCode::Login_AddUserToLoginQueueError, metadata);
+        LogFailure(reply);
+        co_return;
+    }
+    if (reply.body.isEmpty()) {
+        WebSocketClient::PublishErrorLog(QORLogger::ErrorCode::Login_AddUserToLoginQueueError, metadata);
+        Log::Warning("Error while in queue");
+        co_return;
+    }
+    const Json place = ParseJson(reply.body);
+    if (!place.is_object()) {
+        WebSocketClient::PublishErrorLog(QORLogger::ErrorCode::Login_AddUserToLoginQueueError, metadata);
+        Log::Warning("Error while in queue jobj");
+        co_return;
+    }
+    if (!place.contains("queueOrder")) {
+        Log::Warning("The queue's reply carries no place");
+        co_return;
+    }
+    const QString order = TextOf(place, "queueOrder");
+    metadata["userOrderInQueue"] = order;
+    WebSocketClient::PublishSuccessLog(QORLogger::SuccessCode::Login_AddUserToLoginQueueSuccess, metadata);
+    if (panelQueueInfoText)
+        panelQueueInfoText.SetRichText(
+            InLanguage("Sıra numaranız <color=lime>" + order
+                           + "</color>\nSıra size geldiğinde otomatik olarak dünyaya giriş yapacaksınız",
+                       "Your waiting number is <color=lime>" + order
+                           + "</color>\nYou will be automatically logged into the world when it is your turn"));
+    if (panelWorldLimitInfo)
+        panelWorldLimitInfo.SetActive(false);
+    if (panelQueueInfo)
+        panelQueueInfo.SetActive(true);
+    for (Widget control : {Widget(loginButton), Widget(gmailLoginButton), Widget(ToggleTR), Widget(ToggleENG)})
+        if (control)
+            control.SetInteractable(false);
+}
+
+void APIManager::LetUserLoginDueToQueueIsReady()
+{
+    PlayerInfoClass::isQueueQuickLoginAllowed = false;
+    StartButEventFunc();
+}
+
+void APIManager::goToLauncherSceneTime(int seconds)
+{
+    CallLater(float(seconds), &APIManager::goToLauncher);
+}
+
+void APIManager::goToLauncher()
+{
+    Scenes::LoadStart();
+}
+
+void APIManager::QuitApplication()
+{
+    Device::Current().Quit();
+}
+
+void APIManager::CloseVersionPanel()
+{
+    if (panelVersionOutdate)
+        panelVersionOutdate.SetActive(false);
+}
+
+void APIManager::CloseWorldLimitPanel()
+{
+    if (panelWorldLimitInfo)
+        panelWorldLimitInfo.SetActive(false);
+}

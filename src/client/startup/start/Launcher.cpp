@@ -1,0 +1,202 @@
+#include "client/startup/start/Launcher.h"
+
+#include "client/backend/APIManager.h"
+#include "client/startup/config/ConfigObject.h"
+#include "client/startup/session/PlayerInfoClass.h"
+#include "engine/core/Engine.h"
+#include "engine/device/Preferences.h"
+#include "engine/scene/Scenes.h"
+
+namespace {
+
+constexpr int kFrameRate = 90;
+constexpr int kAutomatedFrameRate = 7;
+
+} // namespace
+
+bool Launcher::InStartScene() const
+{
+    const QString scene = Scenes::ActiveName();
+    return scene == "Launcher" || scene == "LauncherVR";
+}
+
+void Launcher::OnCreate()
+{
+    if (Preferences::GetInt("AppFirstTimeOpen") == 0) {
+        Preferences::SetInt("AppFirstTimeOpen", 1);
+        Scenes::Load("QorMobileGreetScene");
+    }
+    // The start scene loads again between two scenes of a visit: go straight on.
+    if (PlayerInfoClass::appStarted) {
+        loginPanel.SetActive(false);
+        currentLoadingBar = sceneChangeLoadingBar;
+        blackIMG.SetActive(true);
+        Connect();
+    }
+}
+
+void Launcher::OnStart()
+{
+    StartRoutine(apiManager->CheckPlayerIp());
+    Engine::Current().SetTargetFrameRate(apiManager->isBot ? kAutomatedFrameRate : kFrameRate);
+    if (!InStartScene())
+        return;
+
+    if (translatorMode) {
+        Log::Info("Translator mode on");
+        if (translatorPanel)
+            translatorPanel.SetActive(true);
+        return;
+    }
+
+    if (!PlayerInfoClass::isLogin) {
+        if (ConfigObject::Shared().companionSystemEnabled)
+            Log::Info("The world's interface colours are not fetched: this build has no companion client");
+        if (CompanionBridgeObject)
+            CompanionBridgeObject.SetActive(true);
+        Log::Info("Application Version: " + ConfigObject::Shared().version);
+        Log::Info("App still working");
+        if (!blackIMG.ActiveInHierarchy())
+            currentLoadingBar = launcherLoadingBar;
+        return;
+    }
+
+    Log::Info("is Already Login");
+    image_BG.SetAlpha(0);
+    loginPanel.SetActive(false);
+    playCustomizePanel.SetActive(true);
+    avatarPanel.SetActive(true);
+    if (!blackIMG.ActiveInHierarchy())
+        currentLoadingBar = launcherLoadingBar;
+
+    PreviewAvatar();
+
+    if (loginNameText)
+        loginNameText.SetText(PlayerInfoClass::firstname + " " + PlayerInfoClass::lastname);
+    if (loginCompanyText)
+        loginCompanyText.SetText(PlayerInfoClass::companyname);
+
+    if (PlayerInfoClass::connectionErrorState)
+        connectionErrorPanel.SetActive(true);
+    if (PlayerInfoClass::banLevel >= 1)
+        banPanel.SetActive(true);
+    else if (PlayerInfoClass::isReturnedToAvatarMaker && !PlayerInfoClass::isBot)
+        PlayerInfoClass::isReturnedToAvatarMaker = false;
+}
+
+void Launcher::PreviewAvatar()
+{
+    const Json& description = PlayerInfoClass::avatarSettingsJsonObject;
+    const QString uniqueId = TextOf(description, "uniqueid");
+    if (Member(description, "uniqueid").is_null() || uniqueId.isEmpty()) {
+        Log::Info("The avatar preview needs the avatar builder, which this build lacks");
+        return;
+    }
+    if (!APIManager::PremadeAvatarIndex(uniqueId)) {
+        Log::Warning("Premade avatar " + uniqueId + " does not exist");
+        return;
+    }
+    if (apiManager->editAvatarButton)
+        apiManager->editAvatarButton.SetInteractable(false);
+    Log::Info("The avatar preview needs the avatar builder, which this build lacks");
+}
+
+void Launcher::Connect()
+{
+    if (InStartScene()) {
+        Preferences::SetString("playerName", playerName.isEmpty() ? "Anonim" : playerName);
+        Preferences::SetString("companyName", companyName.isEmpty() ? "Freelancer" : companyName);
+        Preferences::SetInt("translatorMode", translatorMode ? 1 : 0);
+        if (translatorMode && dropdownLanguage)
+            Preferences::SetInt("transLanguage", dropdownLanguage.Value());
+        PlayerInfoClass::appStarted = true;
+    }
+    isConnecting = true;
+    LogFeedback("Bağlanılıyor...");
+    // There is no multiplayer client to connect yet, so its connected callback's step follows at once.
+    OnConnectedToMaster();
+}
+
+void Launcher::OnConnectedToMaster()
+{
+    if (!isConnecting)
+        return;
+    LogFeedback("OnConnectedToMaster: Next -> try to Join Random Room");
+    Log::Info("Connected to the multiplayer service");
+    PhotonCreateRoom();
+}
+
+void Launcher::PhotonCreateRoom()
+{
+    PlayerInfoClass::photonOrder = u'A';
+    PhotonLoadLevel();
+}
+
+void Launcher::PhotonJoinRoom()
+{
+    PlayerInfoClass::photonOrder = u'C';
+    PhotonLoadLevel();
+}
+
+void Launcher::PhotonLoadLevel()
+{
+    const auto& scenes = PlayerInfoClass::scenesDataArray;
+    if (scenes && scenes->contains(PlayerInfoClass::roomID)) {
+        const Json& record = scenes->at(PlayerInfoClass::roomID);
+        PlayerInfoClass::addressableSceneLabel = TextOf(record, "sceneIndex");
+        PlayerInfoClass::sceneUniqueID = TextOf(record, "sceneUniqueID");
+    } else {
+        PlayerInfoClass::addressableSceneLabel = QString::number(PlayerInfoClass::dynamicRoomSceneType);
+        PlayerInfoClass::sceneUniqueID = PlayerInfoClass::dynamicRoomName;
+    }
+    Log::Info("World scene " + PlayerInfoClass::addressableSceneLabel + " of room " + PlayerInfoClass::sceneUniqueID
+              + " cannot be loaded: this build has no world scenes yet");
+    StayOnStartPanel();
+}
+
+void Launcher::StayOnStartPanel()
+{
+    isConnecting = false;
+    PlayerInfoClass::appStarted = false;
+    blackIMG.SetActive(false);
+    // The entry gate disables its buttons after handing over, within this frame.
+    CallLater(0, [this] {
+        for (Button button : {startButton, apiManager->startButton, apiManager->editAvatarButton,
+                              apiManager->logoutButton, apiManager->editProfileButton}) {
+            if (button)
+                button.SetInteractable(true);
+        }
+        if (apiManager->editAvatarButton
+            && APIManager::PremadeAvatarIndex(TextOf(PlayerInfoClass::avatarSettingsJsonObject, "uniqueid")))
+            apiManager->editAvatarButton.SetInteractable(false);
+    });
+}
+
+void Launcher::LogoutButtonEvent()
+{
+    if (PlayerInfoClass::isDynamicRoomSystemActivated) {
+        PlayerInfoClass::isDynamicRoomSystemActivated = false;
+        PlayerInfoClass::dynamicRoomName = "";
+        ConfigObject::Shared().ForgetDynamicRoom();
+    }
+    PlayerInfoClass::isGuestMode = false;
+    PlayerInfoClass::isLogin = false;
+    PlayerInfoClass::appStarted = false;
+    Scenes::LoadStart();
+}
+
+void Launcher::GoDeleteAccountScene()
+{
+    Scenes::Load("DeleteAccountScene");
+}
+
+void Launcher::ReturnLauncherButton()
+{
+    Scenes::LoadStart();
+}
+
+void Launcher::LogFeedback(const QString& message)
+{
+    if (feedbackText)
+        feedbackText.SetText(feedbackText.Text() + "\n" + message);
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/ui/Widgets.h"
+
+class APIManager;
+Q_MOC_INCLUDE("client/backend/APIManager.h")
+
+/// The start scene's conductor, in its phone and headset forms. It shows the login side or, for a signed-in user,
+/// the start panel with its notices, and it takes a user who has passed the entry gates into the world that the
+/// session names. It goes on into the world at once when the start scene loads again during a visit.
+class Launcher : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+    SCENE_OPTIONAL_OBJECT(GameObject, controlPanel)
+    SCENE_OPTIONAL_OBJECT(Label, feedbackText)
+    SCENE_OPTIONAL_OBJECT(Dropdown, dropdownLanguage)
+    SCENE_OPTIONAL_OBJECT(Label, loginNameText)
+    SCENE_OPTIONAL_OBJECT(Label, loginCompanyText)
+    SCENE_OPTIONAL_OBJECT(GameObject, translatorPanel)
+    SCENE_OBJECT(GameObject, blackIMG)
+    SCENE_OBJECT(GameObject, playCustomizePanel)
+    SCENE_OBJECT(GameObject, loginPanel)
+    SCENE_OBJECT(GameObject, banPanel)
+    SCENE_OBJECT(GameObject, connectionErrorPanel)
+    SCENE_OBJECT(GameObject, avatarPanel)
+    SCENE_OBJECT(Widget, image_BG)
+    SCENE_OPTIONAL_OBJECT(Button, startButton)
+    SCENE_VALUE(bool, translatorMode, false)
+    SCENE_REF(APIManager, apiManager)
+    SCENE_OPTIONAL_OBJECT(GameObject, CompanionBridgeObject)
+    SCENE_OPTIONAL_OBJECT(GameObject, launcherLoadingBar)
+    SCENE_OPTIONAL_OBJECT(GameObject, sceneChangeLoadingBar)
+
+public:
+    /// Set by the entry gate: the names the world shows.
+    QString playerName;
+    QString companyName;
+    /// The bar that the world's load fills: the start scene's own, or the one shown while changing scenes.
+    GameObject currentLoadingBar;
+    bool isConnecting = false;
+    QString gameVersion = "1";
+
+    /// Stores the names, marks the visit as started and goes on into the world of `PlayerInfoClass::roomID`.
+    Q_INVOKABLE void Connect();
+    /// Choose the world scene with the join order 'A' (join or create its room), 'C' (join only) or unchanged.
+    void PhotonCreateRoom();
+    void PhotonJoinRoom();
+    void PhotonLoadLevel();
+    /// The multiplayer client is connected and may join rooms.
+    void OnConnectedToMaster();
+
+    Q_INVOKABLE void LogoutButtonEvent();
+    Q_INVOKABLE void GoDeleteAccountScene();
+    Q_INVOKABLE void ReturnLauncherButton();
+    void LogFeedback(const QString& message);
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    bool InStartScene() const;
+    void PreviewAvatar();
+    /// Ends an entry that cannot go on, leaving the user on the start panel.
+    void StayOnStartPanel();
+};
