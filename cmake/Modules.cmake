@@ -44,6 +44,16 @@ function(quorlin_module target uri folder)
     list(REMOVE_DUPLICATES folders)
     set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_qmltyperegistrations.cpp
         PROPERTIES INCLUDE_DIRECTORIES "${folders}")
+    # Moc looks at a target's headers again only when one that it has seen changes, so it would miss a new header.
+    # When the list of files differs from the last configuration, its stamp goes, and it looks at them all.
+    set(listed ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.txt)
+    if(EXISTS ${listed})
+        file(READ ${listed} previous)
+        if(NOT previous STREQUAL "${sources}")
+            file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+        endif()
+    endif()
+    file(WRITE ${listed} "${sources}")
     set_property(GLOBAL APPEND PROPERTY QUORLIN_PLUGINS ${target}plugin)
 endfunction()
 
