@@ -23,6 +23,7 @@ TEST_F(Login, StartUpAsksForTheWorldsSettingsAndLimits)
     }
 
     EXPECT_EQ(PlayerInfoClass::worldName, "live");
+    EXPECT_EQ(TextOn("VersionText"), "QOR: 1");
     EXPECT_EQ(PlayerInfoClass::playerIP, "203.0.113.7");
     EXPECT_TRUE(PlayerInfoClass::isMultipleLoginPemitted);
     // A JSON true is not the text "yes".
