@@ -70,6 +70,8 @@ const Command commands[] = {
     {"picture", [](const Json& a) -> Json { return Screen::Capture().save(TextOf(a, "file")); }},
     {"clipboard", [](const Json&) -> Json { return QGuiApplication::clipboard()->text(); }},
     {"openedLinks", [](const Json&) -> Json { return Machine().openedLinks; }},
+    // Opens a scene that no control leads to at this point, such as the greeting after the first run.
+    Action("loadScene", [](const Json& a) { Scenes::Load(TextOf(a, "name")); }),
     Action("chooseFile", [](const Json& a) { Machine().nextChosenFile = TextOf(a, "file"); }),
     Action("click", [](const Json& a) { User::Click(TextOf(a, "path")); }),
     Action("type", [](const Json& a) { User::Type(TextOf(a, "path"), TextOf(a, "text")); }),

@@ -3,6 +3,9 @@
 TEST(journey, start)
 {
     Client ada("ada", OfflineDeployment());
+    // The first run greets, and the public world leads on to the start scene.
+    ada.WaitForScene("QorMobileGreetScene");
+    ada.Click("BTN_QorLive");
     ada.WaitForText("Welcome", "Welcome to Quorlin");
     ada.Picture("english");
 

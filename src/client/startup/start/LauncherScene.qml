@@ -5,6 +5,9 @@ import Quorlin
 // The start scene in its phone form: the login form, or for a signed-in user the start panel, with the notices
 // that the backend's answers bring up.
 Scene {
+    QORWebSocketClient {
+    }
+
     ScreenCanvas {
         id: canvas
 
@@ -113,6 +116,19 @@ Scene {
             color: Theme.mutedText
 
             GetVersionInfo {
+            }
+        }
+
+        Row {
+            anchors.left: parent.left
+            anchors.top: parent.top
+            anchors.margins: Theme.margin
+            spacing: Theme.gap
+
+            WorldChangeBar {
+            }
+
+            EventWorldButton {
             }
         }
 
