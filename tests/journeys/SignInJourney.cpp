@@ -2,6 +2,7 @@
 #include "support/LocalServices.h"
 
 #include <QDirIterator>
+#include <QWebSocket>
 
 namespace {
 
@@ -103,4 +104,45 @@ TEST(journey, signin_banned_and_full)
     bora.Click("BTN_WorldFullCancel");
     bora.WaitUntilGone("WorldFullPanel");
     bora.Quit();
+}
+
+TEST(journey, signin_queue)
+{
+    LocalServices services;
+    services.Sql("UPDATE worlds SET totalLimit = 1");
+
+    // Someone already in the world holds its one place. Standing in a world needs the world scenes, which this
+    // build lacks, so the test says on the channel what a visitor's world would say.
+    QWebSocket occupant;
+    occupant.setSslConfiguration(services.Tls());
+    bool welcomed = false;
+    QObject::connect(&occupant, &QWebSocket::textMessageReceived,
+                     [&](const QString& text) { welcomed = welcomed || text.contains("handShakeStart"); });
+    occupant.open(QUrl(TextOf(services.Deployment()["config"]["backendAdresses"][1], "webSocketURL")));
+    ASSERT_TRUE(Eventually([&] { return welcomed; }));
+    const Json presence = {
+        {"type", "operation"},
+        {"operationCode", "AllInOne"},
+        {"operationExtra",
+         {{"worldName", "live"}, {"userEmail", "visitor01@quorlin.test"}, {"userCurrentRoomId", "foyer"}}}};
+    occupant.sendTextMessage(Serialise(presence));
+
+    Client ece("ece", DeploymentOf(services));
+    ToStartScene(ece);
+    ece.Type("EmailInput", "visitor02@quorlin.test");
+    ece.Type("PasswordInput", services.Password());
+    ece.Click("BTN_Login");
+    ece.WaitFor("StartPanel");
+    ece.Click("BTN_Start");
+    ece.WaitFor("WorldFullPanel");
+    ece.Click("BTN_QueueUp");
+    ece.WaitForText("QueuePanel/PopupText", "Your waiting number is");
+    ece.Picture("queue");
+    EXPECT_EQ(ece.Property("Toggle_TR", "enabled"), false);
+
+    // The place frees: the channel gives the turn, and the start scene goes on without the gates.
+    occupant.close();
+    ece.WaitUntilGone("QueuePanel");
+    ece.WaitUntil("the hand-over", [&] { return ece.Log().contains("cannot be loaded"); });
+    ece.Quit();
 }
