@@ -28,14 +28,32 @@ void APIManager::OnStart()
         StartRoutine(GetWorldTotalLimit());
         StartRoutine(GetWorldSceneLimits());
     }
-    if (scene == "Launcher" || scene == "LauncherVR")
+    if (scene == "Launcher" || scene == "LauncherVR") {
+        emit onLocalAppVersionRead().raised(ConfigObject::Shared().version);
         StartRoutine(FillRememberedLogin());
+    }
     if (isBot)
         LoginButEvent();
     if (PlayerInfoClass::isQueueQuickLoginAllowed) {
         StartButEventFunc();
         PlayerInfoClass::isQueueQuickLoginAllowed = false;
     }
+}
+
+LocalAppVersionEvent& APIManager::onLocalAppVersionRead()
+{
+    static LocalAppVersionEvent event;
+    return event;
+}
+
+QObject* APIManager::LauncherObject() const
+{
+    return launcher.get();
+}
+
+void APIManager::SetLauncher(QObject* object)
+{
+    launcher = qobject_cast<Launcher*>(object);
 }
 
 void APIManager::AddBackendAdresses()

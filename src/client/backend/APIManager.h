@@ -14,10 +14,17 @@
 #include <optional>
 
 class Launcher;
+
+/// The event that announces the application's own version.
+class LocalAppVersionEvent : public QObject {
+    Q_OBJECT
+
+signals:
+    void raised(const QString& version);
+};
 struct ConfigObject;
 struct BackendAdresses;
 struct Reply;
-Q_MOC_INCLUDE("client/startup/start/Launcher.h")
 
 /// The client of the platform's web backend. One sits in each account scene and one on every networked player,
 /// where only the local player's copy talks to the backend. Each operation is a routine that sends one request,
@@ -116,9 +123,14 @@ public:
     // QML takes a capitalised name for an attached object, so these two have lower-case property names.
     Q_PROPERTY(QObject* toggleTR MEMBER ToggleTR)
     Q_PROPERTY(QObject* toggleENG MEMBER ToggleENG)
-    SCENE_OPTIONAL_REF(Launcher, launcher)
+    // Typed loosely because the launcher belongs to another module.
+    Q_PROPERTY(QObject* launcher READ LauncherObject WRITE SetLauncher)
 
 public:
+    Ref<Launcher> launcher;
+    QObject* LauncherObject() const;
+    void SetLauncher(QObject* object);
+
     Toggle ToggleTR;
     Toggle ToggleENG;
 
@@ -201,9 +213,8 @@ public:
     /// Wraps the bare banned-address array so that it maps onto a list record.
     static QString fixJson(const QString& value);
 
-signals:
-    /// Raised by no flow yet; the version label listens to it.
-    void onLocalAppVersionRead(QString version);
+    /// Raised with the application's own version as a start scene opens; the version labels listen to it.
+    static LocalAppVersionEvent& onLocalAppVersionRead();
 
 private:
     void OnStart() override;

@@ -23,6 +23,7 @@ TEST_F(Login, StartUpAsksForTheWorldsSettingsAndLimits)
     }
 
     EXPECT_EQ(PlayerInfoClass::worldName, "live");
+    EXPECT_EQ(TextOn("VersionText"), "QOR: 1");
     EXPECT_EQ(PlayerInfoClass::playerIP, "203.0.113.7");
     EXPECT_TRUE(PlayerInfoClass::isMultipleLoginPemitted);
     // A JSON true is not the text "yes".
@@ -268,4 +269,37 @@ TEST_F(UntrustedLogin, TheDeploymentsOwnCertificateIsTrusted)
     Open();
     SignIn();
     ASSERT_TRUE(StepUntil([&] { return Showing("StartPanel"); }));
+}
+
+TEST_F(Login, ADynamicRoomGuestGetsAMadeUpIdentityWithoutAUserRecord)
+{
+    Json deployment = DeploymentAt(server.Url());
+    deployment["services"]["guestMailDomain"] = "guests.example";
+    Deploy(deployment);
+    PlayerInfoClass::isDynamicRoomSystemActivated = true;
+    PlayerInfoClass::isGuestMode = true;
+    PlayerInfoClass::dynamicRoomName = "studio";
+    PlayerInfoClass::dynamicRoomSceneType = 0;
+    Open();
+    TakeOutcomes();
+    Click("BTN_Login");
+    ASSERT_TRUE(StepUntil([&] { return !PlayerInfoClass::id.isEmpty() && Settled(); }));
+
+    const auto token = server.To("/auth/token");
+    ASSERT_EQ(token.size(), 1u);
+    // The phone form has no guest name fields, so both names are "GUEST".
+    EXPECT_EQ(
+        token[0].form,
+        (Fields{{"firstName", "GUEST"}, {"lastName", "GUEST"}, {"world", "live"}, {"isDynamicRoomGuest", "true"}}));
+    EXPECT_TRUE(server.To("/auth/me").empty());
+    EXPECT_EQ(PlayerInfoClass::email, "GUEST_GUEST@guests.example");
+    EXPECT_EQ(PlayerInfoClass::companyname, "GUEST");
+    EXPECT_EQ(PlayerInfoClass::privilege, PlayerPrivileges::PRIVILEGES::User);
+    EXPECT_EQ(PlayerInfoClass::id.size(), 36);
+    EXPECT_EQ(PlayerInfoClass::roomID, "DynamicRoom#studio");
+    EXPECT_EQ(PlayerInfoClass::sceneName, "WorkShopA");
+    EXPECT_EQ(PlayerInfoClass::initalSceneRoomID, "foyer1");
+    // The guest becomes signed in when the avatar maker saves.
+    EXPECT_FALSE(PlayerInfoClass::isLogin);
+    EXPECT_TRUE(Codes(TakeOutcomes()).contains("successLog 317"));
 }

@@ -333,6 +333,9 @@ void APIManager::ShowStartPanel()
         loginPanel.SetActive(false);
     if (checksPanel)
         checksPanel.SetActive(false);
+    // A complaint about an earlier try no longer holds.
+    if (wrongLoginText)
+        wrongLoginText.SetActive(false);
     if (imageBackgroundGroup)
         StartRoutine(BackgroundFade(0, 2));
 }

@@ -14,6 +14,16 @@ constexpr int kAutomatedFrameRate = 7;
 
 } // namespace
 
+QObject* Launcher::ApiManagerObject() const
+{
+    return apiManager.get();
+}
+
+void Launcher::SetApiManager(QObject* object)
+{
+    apiManager = qobject_cast<APIManager*>(object);
+}
+
 bool Launcher::InStartScene() const
 {
     const QString scene = Scenes::ActiveName();

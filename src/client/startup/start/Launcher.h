@@ -4,7 +4,6 @@
 #include "engine/ui/Widgets.h"
 
 class APIManager;
-Q_MOC_INCLUDE("client/backend/APIManager.h")
 
 /// The start scene's conductor, in its phone and headset forms. It shows the login side or, for a signed-in user,
 /// the start panel with its notices, and it takes a user who has passed the entry gates into the world that the
@@ -27,12 +26,17 @@ class Launcher : public Component {
     SCENE_OBJECT(Widget, image_BG)
     SCENE_OPTIONAL_OBJECT(Button, startButton)
     SCENE_VALUE(bool, translatorMode, false)
-    SCENE_REF(APIManager, apiManager)
+    // Typed loosely because the backend client belongs to another module.
+    Q_PROPERTY(QObject* apiManager READ ApiManagerObject WRITE SetApiManager REQUIRED)
     SCENE_OPTIONAL_OBJECT(GameObject, CompanionBridgeObject)
     SCENE_OPTIONAL_OBJECT(GameObject, launcherLoadingBar)
     SCENE_OPTIONAL_OBJECT(GameObject, sceneChangeLoadingBar)
 
 public:
+    Ref<APIManager> apiManager;
+    QObject* ApiManagerObject() const;
+    void SetApiManager(QObject* object);
+
     /// Set by the entry gate: the names the world shows.
     QString playerName;
     QString companyName;

@@ -86,12 +86,37 @@ Scene {
             }
         }
 
-        LanguageChoice {
-            id: languages
-
+        Row {
             anchors.right: parent.right
             anchors.top: parent.top
             anchors.margins: Theme.margin
+            spacing: Theme.gap
+
+            LanguageChoice {
+                id: languages
+
+                anchors.verticalCenter: parent.verticalCenter
+            }
+
+            IconButton {
+                objectName: "BTN_Quit"
+                implicitHeight: 36
+                sprite: "icon:power_settings_new"
+                tipKey: TextFieldTypes.Tooltip_ExitButton
+                onClicked: api.QuitApplication()
+            }
+        }
+
+        Label {
+            objectName: "VersionText"
+            anchors.left: parent.left
+            anchors.bottom: parent.bottom
+            anchors.margins: Theme.margin
+            size: Theme.captionSize
+            color: Theme.mutedText
+
+            GetVersionInfo {
+            }
         }
 
         Row {
