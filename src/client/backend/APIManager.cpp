@@ -83,7 +83,7 @@ void APIManager::AssignBackendAdresses(const BackendAdresses& adresses)
 
 QString APIManager::Environment() const
 {
-    return backendAdressType != 0 ? "live" : "test";
+    return backendAdressType != TEST ? "live" : "test";
 }
 
 Routine APIManager::TimedTextPrompt(GameObject go, Label textToBeChanged, QString inputText, float duration,

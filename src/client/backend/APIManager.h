@@ -2,6 +2,7 @@
 
 #include "client/backend/logger/QORLogger.h"
 #include "client/backend/records/Token.h"
+#include "client/startup/config/ConfigObject.h"
 #include "client/startup/config/Deployment.h"
 #include "client/world/locations/ProjectObject.h"
 #include "engine/core/Json.h"
@@ -48,7 +49,9 @@ class APIManager : public Component {
     SCENE_VALUE(QColor, col_Green, QColor::fromRgbF(0.12f, 0.65f, 0.5f))
 
 public:
-    int backendAdressType = 0;
+    /// The backend's environments; also the index of their address sets.
+    enum BACKENDADRESSTYPE { TEST = ConfigObject::kTest, WEBGL_LIVE = ConfigObject::kLive };
+    int backendAdressType = TEST;
     QString authenticationURL;
     QString loginURL;
     QString baseURL;
