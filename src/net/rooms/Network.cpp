@@ -368,9 +368,9 @@ void Network::Register(NetworkView& view)
 
 void Network::Unregister(NetworkView& view)
 {
-    Registry& registry = Current();
-    if (registry.views.value(view.ViewId()) == &view)
-        registry.views.remove(view.ViewId());
+    // Views outlive the registry when the engine shuts down.
+    if (registry && registry->views.value(view.ViewId()) == &view)
+        registry->views.remove(view.ViewId());
 }
 
 RoomPlayer Network::CurrentCallSender()

@@ -32,7 +32,14 @@ RoomClient::RoomClient(QObject* parent) : QObject(parent)
 {
     connect(&Engine::Current(), &Engine::frameBegan, this, &RoomClient::Dispatch);
     pinger.setInterval(kPingMs);
-    connect(&pinger, &QTimer::timeout, this, [this] { Send(Wire::Ping{double(clock.elapsed())}); });
+    connect(&pinger, &QTimer::timeout, this, [this] {
+        if (socket && clock.elapsed() - lastHeard > settings.disconnectTimeoutMs) {
+            Log::Warning("The room service has been silent too long; the link counts as dropped");
+            socket->abort();
+            return;
+        }
+        Send(Wire::Ping{double(clock.elapsed())});
+    });
     clock.start();
 }
 
@@ -90,6 +97,7 @@ void RoomClient::Disconnect()
 
 void RoomClient::Receive(const QByteArray& bytes)
 {
+    lastHeard = clock.elapsed();
     Wire::Decoded<Wire::Notice> decoded = Wire::Decode<Wire::Notice>(bytes);
     if (!decoded.message) {
         Log::Error("The room service sent a malformed message: " + decoded.error);
@@ -206,6 +214,9 @@ void RoomClient::OnWelcome(const Wire::Welcome& notice)
     userId = notice.userId;
     state = State::Connected;
     pinger.start();
+    // Groups belong to the connection at the service, so a new connection hears them again.
+    if (!groups.isEmpty())
+        Send(Wire::SetInterestGroups{{}, std::vector<quint8>(groups.begin(), groups.end())});
     emit connected();
 }
 

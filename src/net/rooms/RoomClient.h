@@ -22,6 +22,8 @@ struct RoomSettings {
     /// Empty: the service makes one up.
     QString userId;
     QString nickname;
+    /// A link that brings nothing for this long, pings included, counts as dropped.
+    int disconnectTimeoutMs = 65535;
 };
 
 /// A participant of the room, as the client last heard of it.
@@ -166,5 +168,6 @@ private:
 
     QTimer pinger;
     QElapsedTimer clock;
+    qint64 lastHeard = 0;
     int roundTrip = 0;
 };

@@ -9,6 +9,10 @@ namespace {
 constexpr double kShortestGap = 0.02;
 constexpr double kLongestGap = 1.0;
 
+/// Each pose is reached a little later than the next is due, so that an update that comes late finds the object still
+/// moving. The object then trails by this many updates and moves at the writer's own speed.
+constexpr float kSlack = 1.25f;
+
 float AngleBetween(const QQuaternion& a, const QQuaternion& b)
 {
     const float dot = std::clamp(std::abs(QQuaternion::dotProduct(a.normalized(), b.normalized())), 0.0f, 1.0f);
@@ -57,8 +61,8 @@ void TransformView::OnReadStream(StreamReader& stream)
         speed = turnSpeed = 0;
         return;
     }
-    speed = float(distance / gap);
-    turnSpeed = float(AngleBetween(Object().Rotation(), rotation) / gap);
+    speed = float(distance / (kSlack * gap));
+    turnSpeed = float(AngleBetween(Object().Rotation(), rotation) / (kSlack * gap));
 }
 
 void TransformView::OnFrame()

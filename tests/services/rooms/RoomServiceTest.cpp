@@ -290,3 +290,29 @@ TEST_F(RoomService_, DropsAClientThatSendsGarbageAndServesTheOthers)
     ann.RaiseEvent(1, Value("still here"), Wire::Receivers::All);
     ASSERT_TRUE(Hears(annHears, "event 1 from 1: \"still here\""));
 }
+
+TEST_F(RoomService_, StartsOnlyWithACertificateAndAFreePort)
+{
+    WriteFile(home.filePath("garbage.pem"), "not a certificate");
+    RoomService other;
+    const struct {
+        quint16 port;
+        QString certificate;
+        QString key;
+        const char* error;
+    } cases[] = {
+        {0, home.filePath("missing.pem"), key, "cannot be read"},
+        {0, home.filePath("garbage.pem"), key, "not PEM"},
+        {service.Port(), certificate, key, "cannot listen"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        EXPECT_FALSE(other.Start(c.port, c.certificate, c.key));
+        EXPECT_THAT(other.Error().toStdString(), testing::HasSubstr(c.error));
+        EXPECT_FALSE(other.Running());
+    }
+    ASSERT_TRUE(other.Start(0, certificate, key));
+    EXPECT_NE(other.Port(), service.Port());
+    other.Stop();
+    other.Stop();
+}
