@@ -27,28 +27,35 @@ void AnimatorView::SetTrigger(const QString& name)
     emit triggered(name);
 }
 
+const Value& AnimatorView::Current(const QString& name) const
+{
+    static const Value null;
+    const auto found = values.find(name);
+    return found == values.end() ? null : found->value;
+}
+
 float AnimatorView::GetFloat(const QString& name) const
 {
-    const float* number = values.value(name).value.As<float>();
+    const float* number = Current(name).As<float>();
     return number ? *number : 0.0f;
 }
 
 bool AnimatorView::GetBool(const QString& name) const
 {
-    const bool* flag = values.value(name).value.As<bool>();
+    const bool* flag = Current(name).As<bool>();
     return flag && *flag;
 }
 
 int AnimatorView::GetInteger(const QString& name) const
 {
-    const qint32* number = values.value(name).value.As<qint32>();
+    const qint32* number = Current(name).As<qint32>();
     return number ? *number : 0;
 }
 
 void AnimatorView::OnWriteStream(StreamWriter& stream)
 {
     for (const QString& name : std::as_const(parameters))
-        stream.Send(values.value(name).value);
+        stream.Send(Current(name));
     // A trigger travels as the count of its firings, so that none is lost between two updates.
     for (const QString& name : std::as_const(triggers))
         stream.Send(qint32(fired.value(name)));

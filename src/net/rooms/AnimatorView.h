@@ -38,10 +38,6 @@ protected:
     void OnStart() override;
 
 private:
-    void OnFrame() override;
-
-    Ref<NetworkView> view;
-
     struct Parameter {
         Value value;
         /// Where an eased number is heading, and how fast.
@@ -49,6 +45,11 @@ private:
         float rate = 0;
     };
 
+    void OnFrame() override;
+    /// The value of the parameter, or null.
+    const Value& Current(const QString& name) const;
+
+    Ref<NetworkView> view;
     QHash<QString, Parameter> values;
     /// How many times each trigger has fired, here or at the controller; absent until first heard.
     QHash<QString, int> fired;

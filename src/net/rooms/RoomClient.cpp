@@ -193,6 +193,14 @@ void RoomClient::Deliver(const Wire::Notice& notice)
                    },
                    [this](const Wire::Left&) { EndRoom(); },
                    [this](const Wire::Pong& m) { OnPong(m); },
+                   [this](const Wire::NicknameChanged& m) {
+                       for (RoomPlayer& player : players) {
+                           if (player.actor == m.actor) {
+                               player.nickname = m.nickname;
+                               emit nicknameChanged(Player(m.actor));
+                           }
+                       }
+                   },
                    [this](const Wire::Refused& m) {
                        Log::Warning("The room service refused a request: " + m.reason);
                        emit refused(m.reason);
@@ -347,6 +355,12 @@ void RoomClient::SetRoomProperties(const ValueMap& changes)
 {
     if (InRoom())
         Send(Wire::SetProperties{0, changes});
+}
+
+void RoomClient::SetNickname(const QString& nickname)
+{
+    settings.nickname = nickname;
+    Send(Wire::SetNickname{nickname});
 }
 
 void RoomClient::SetMasterClient(int actor)

@@ -85,6 +85,8 @@ public:
     /// Merged into the local player's properties; a null value removes its key.
     void SetLocalPlayerProperties(const ValueMap& changes);
     void SetRoomProperties(const ValueMap& changes);
+    /// The name that the others see, from now on and on later connections.
+    void SetNickname(const QString& nickname);
     /// Any player may make itself master; the master may hand the role to anyone in the room.
     void SetMasterClient(int actor);
 
@@ -120,6 +122,7 @@ signals:
     /// Exactly once for each room joined, whether by request or because the link dropped.
     void leftRoom();
     void playerPropertiesChanged(const RoomPlayer& player, const ValueMap& changes);
+    void nicknameChanged(const RoomPlayer& player);
     void roomPropertiesChanged(const ValueMap& changes);
     void eventReceived(int sender, int code, const Value& content);
     /// The service turned a request down.

@@ -157,12 +157,12 @@ void Room::Leave(Peer& peer)
 
 void Room::Forget(int creation)
 {
-    for (const int viewId : creations.value(creation).notice.object.viewIds) {
+    const Creation gone = creations.take(creation);
+    for (const int viewId : gone.notice.object.viewIds) {
         viewToCreation.remove(viewId);
         owners.erase(viewId);
         streams.erase(viewId);
     }
-    creations.remove(creation);
 }
 
 void Room::Handle(Peer& from, const Wire::SetProperties& request)
@@ -292,4 +292,9 @@ void Room::GroupsAdded(Peer& peer, const std::vector<quint8>& added)
         if (stream.group != 0 && std::ranges::count(added, stream.group) && ControllerOf(viewId) != peer.actor)
             Deliver(peer, Whole(viewId, stream));
     }
+}
+
+void Room::NicknameChanged(Peer& peer)
+{
+    Broadcast(Wire::NicknameChanged{peer.actor, peer.nickname});
 }

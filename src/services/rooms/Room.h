@@ -34,6 +34,7 @@ public:
     void Handle(Peer& from, const Wire::RaiseEvent& request);
     /// The peer now hears `added` too: it gets the latest streams of their views.
     void GroupsAdded(Peer& peer, const std::vector<quint8>& added);
+    void NicknameChanged(Peer& peer);
 
 private:
     struct Creation {

@@ -172,6 +172,13 @@ void RoomHost::Handle(Peer& peer, const Wire::Ping& request)
     Send(peer, Wire::Encode(Wire::Notice(Wire::Pong{request.clientTime})));
 }
 
+void RoomHost::Handle(Peer& peer, const Wire::SetNickname& request)
+{
+    peer.nickname = request.nickname;
+    if (peer.room)
+        peer.room->NicknameChanged(peer);
+}
+
 template <class Request>
 void RoomHost::Handle(Peer& peer, const Request& request)
 {

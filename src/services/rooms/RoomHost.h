@@ -35,6 +35,7 @@ private:
     void Handle(Peer& peer, const Wire::LeaveRoom& request);
     void Handle(Peer& peer, const Wire::SetInterestGroups& request);
     void Handle(Peer& peer, const Wire::Ping& request);
+    void Handle(Peer& peer, const Wire::SetNickname& request);
     /// The requests that only make sense inside a room go to it.
     template <class Request>
     void Handle(Peer& peer, const Request& request);

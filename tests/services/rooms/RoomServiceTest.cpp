@@ -56,6 +56,10 @@ TEST_F(RoomService_, JoinsRoomsByNameAndRefusesAFullOne)
     Enter(cem, "garden", 0);
     EXPECT_EQ(cem.LocalActor(), 1);
     EXPECT_TRUE(cem.IsMasterClient());
+
+    bob.SetNickname("Bob Kaya");
+    ASSERT_TRUE(StepUntil([&] { return ann.Player(2).nickname == "Bob Kaya"; }));
+    EXPECT_EQ(bob.LocalPlayer().nickname, "Bob Kaya");
 }
 
 TEST_F(RoomService_, MovesTheMasterOnRequestAndOnLeaveAndForgetsAnEmptyRoom)

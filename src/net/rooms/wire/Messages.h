@@ -183,8 +183,18 @@ struct Ping {
     }
 };
 
+/// The name that the other players see; it stays with the connection from room to room.
+struct SetNickname {
+    QString nickname;
+    template <class A>
+    void Fields(A& a)
+    {
+        a(nickname);
+    }
+};
+
 using Request = std::variant<Hello, JoinRoom, LeaveRoom, SetProperties, SetMaster, Instantiate, Destroy,
-                             TransferOwnership, Call, Stream, RaiseEvent, SetInterestGroups, Ping>;
+                             TransferOwnership, Call, Stream, RaiseEvent, SetInterestGroups, Ping, SetNickname>;
 
 // Notices
 
@@ -356,9 +366,19 @@ struct Refused {
     }
 };
 
-using Notice =
-    std::variant<Welcome, Joined, JoinFailed, PlayerEntered, PlayerLeft, MasterChanged, PropertiesChanged, Instantiated,
-                 Destroyed, OwnerChanged, CallReceived, StreamReceived, EventReceived, Left, Pong, Refused>;
+struct NicknameChanged {
+    qint32 actor = 0;
+    QString nickname;
+    template <class A>
+    void Fields(A& a)
+    {
+        a(actor, nickname);
+    }
+};
+
+using Notice = std::variant<Welcome, Joined, JoinFailed, PlayerEntered, PlayerLeft, MasterChanged, PropertiesChanged,
+                            Instantiated, Destroyed, OwnerChanged, CallReceived, StreamReceived, EventReceived, Left,
+                            Pong, Refused, NicknameChanged>;
 
 /// The code of a request as `Refused` names it.
 template <class M>
