@@ -44,6 +44,9 @@ public:
     QPointer<LevelWatch> levelWatch;
     bool loadingLevel = false;
     double sinceStreams = 0;
+    double sinceSend = 0;
+    /// Written at the serialization rate, sent at the send rate.
+    std::vector<Wire::Stream> unsent;
     int nextView = 1;
 
 private:
@@ -118,17 +121,26 @@ void Registry::Tell(Callback&& callback)
 
 void Registry::WriteStreams()
 {
-    if (!client.InRoom())
+    if (!client.InRoom()) {
+        unsent.clear();
         return;
+    }
     sinceStreams += Time::Delta();
-    if (sinceStreams < 1.0 / std::max(client.serializationRate, 1))
-        return;
-    sinceStreams = 0;
-    for (const QPointer<NetworkView>& view : std::as_const(views)) {
-        if (!view)
-            continue;
-        if (std::optional<Wire::Stream> update = view->Write(Time::Now()))
-            client.Send(std::move(*update));
+    sinceSend += Time::Delta();
+    if (sinceStreams >= 1.0 / std::max(client.serializationRate, 1)) {
+        sinceStreams = 0;
+        for (const QPointer<NetworkView>& view : std::as_const(views)) {
+            if (!view)
+                continue;
+            if (std::optional<Wire::Stream> update = view->Write(Time::Now()))
+                unsent.push_back(std::move(*update));
+        }
+    }
+    if (sinceSend >= 1.0 / std::max(client.sendRate, 1)) {
+        sinceSend = 0;
+        for (Wire::Stream& update : unsent)
+            client.Send(std::move(update));
+        unsent.clear();
     }
 }
 

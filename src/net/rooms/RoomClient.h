@@ -43,7 +43,8 @@ struct RoomPlayer {
 /// One connection to the room service over a TLS web socket, and the room it is in. Messages that arrive are queued
 /// and delivered at the start of the engine's next frame, on the main thread; pausing keeps them queued without
 /// loss. The room's state (players, master, properties) changes as each message is delivered, so it always agrees
-/// with the callbacks heard so far. The process's own connection is `Network::Client()`; tests may make more.
+/// with the callbacks heard so far. The process's own connection is `Network::Client()`; tests may make more. It needs
+/// the engine, whose frames deliver its messages.
 class RoomClient : public QObject {
     Q_OBJECT
 
@@ -105,7 +106,8 @@ public:
     /// Delivers what has arrived, unless paused. The engine's frame calls it; a client without an engine may too.
     void Dispatch();
 
-    // Rates, in updates a second
+    // Rates, in updates a second: how often network views write their streams, and how often what they wrote goes
+    // out. Remote calls and other requests go out at once.
     int sendRate = 10;
     int serializationRate = 10;
 
