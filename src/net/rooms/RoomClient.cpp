@@ -264,6 +264,7 @@ void RoomClient::OnPlayerLeft(int actor)
 void RoomClient::OnPong(const Wire::Pong& notice)
 {
     roundTrip = int(double(clock.elapsed()) - notice.clientTime);
+    measured = true;
 }
 
 void RoomClient::EndRoom()

@@ -62,8 +62,10 @@ public:
     bool IsConnected() const { return state != State::Disconnected && state != State::Connecting; }
     bool InRoom() const { return state == State::InRoom; }
     QString UserId() const { return userId; }
-    /// The last measured round trip to the service, in milliseconds; 0 before the first.
+    /// The last measured round trip to the service, in milliseconds; 0 before the first, which comes a few seconds
+    /// after connecting.
     int RoundTripMs() const { return roundTrip; }
+    bool HasRoundTrip() const { return measured; }
 
     // Rooms
     void JoinRoom(const QString& name);
@@ -175,4 +177,5 @@ private:
     QElapsedTimer clock;
     qint64 lastHeard = 0;
     int roundTrip = 0;
+    bool measured = false;
 };

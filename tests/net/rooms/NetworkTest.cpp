@@ -202,3 +202,32 @@ TEST_F(NetworkTest, LeavingTheRoomTakesItsCreationsAwayAndTellsTheSceneOnce)
     Step(5);
     EXPECT_EQ(recorder->heard.count("left room"), 1);
 }
+
+TEST_F(NetworkTest, ObjectsOfTheSceneFollowTheMasterClient)
+{
+    ASSERT_TRUE(LoadQml("Node { objectName: 'Board'; NetworkView { viewId: 5 } Tally { } }"));
+    const Ref<Tally> board = FindComponent<Tally>();
+    RoomClient& bob = AddClient("bob");
+    RoomClient& cem = AddClient("cem");
+    Listener& cemHears = Hear(cem);
+    Enter(bob, "hall");
+    Enter(cem, "hall");
+    bob.Send(Wire::Stream{5, 0, 1, {{0, Value(qint32(3))}, {1, Value("taken")}}});
+    ASSERT_TRUE(Hears(cemHears, "stream 5 from 1: 0=3 1=\"taken\""));
+
+    Connect(Own(), "ann");
+    Enter(Own(), "hall");
+    ASSERT_TRUE(StepUntil([&] { return board->count == 3; }));
+    EXPECT_FALSE(board->View()->IsMine());
+    EXPECT_EQ(board->label, "taken");
+
+    bob.LeaveRoom();
+    ASSERT_TRUE(Hears(cemHears, "master 2"));
+    cem.SetMasterClient(3);
+    ASSERT_TRUE(StepUntil([&] { return board->View()->IsMine(); }));
+    // The new master goes on from what the room already has, and sends only what it changes.
+    board->count = 4;
+    ASSERT_TRUE(Hears(cemHears, "stream 5 from 3: 0=4"));
+    EXPECT_THAT(cemHears.heard.filter("stream 5"),
+                ElementsAre("stream 5 from 1: 0=3 1=\"taken\"", "stream 5 from 3: 0=4"));
+}

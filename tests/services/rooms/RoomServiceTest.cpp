@@ -320,3 +320,12 @@ TEST_F(RoomService_, StartsOnlyWithACertificateAndAFreePort)
     other.Stop();
     other.Stop();
 }
+
+TEST_F(RoomService_, MeasuresTheRoundTrip)
+{
+    RoomClient& ann = AddClient("ann");
+    EXPECT_FALSE(ann.HasRoundTrip());
+    ASSERT_TRUE(StepUntil([&] { return ann.HasRoundTrip(); }, 10s));
+    EXPECT_GE(ann.RoundTripMs(), 0);
+    EXPECT_LT(ann.RoundTripMs(), 1000);
+}
