@@ -30,7 +30,6 @@ public:
     void Tell(Callback&& callback);
     void WriteStreams();
     GameObject Create(const QString& name, const Pose& pose, quint8 group, const Value& data, bool ofRoom);
-    void Remember(GameObject object, const std::vector<NetworkView*>& views);
     void ForgetRoom();
     int Allocate();
 
@@ -179,7 +178,6 @@ GameObject Registry::Create(const QString& name, const Pose& pose, quint8 group,
         return {};
     }
     Wire::Instantiate request{name, {}, pose.position, pose.rotation, group, ofRoom, data};
-    std::vector<NetworkView*> assigned;
     for (const Ref<NetworkView>& view : found) {
         const int id = Allocate();
         if (id == 0) {
@@ -188,16 +186,10 @@ GameObject Registry::Create(const QString& name, const Pose& pose, quint8 group,
         }
         view->Assign(id, ofRoom ? 0 : client.LocalActor(), client.LocalActor(), group, data);
         request.viewIds.push_back(id);
-        assigned.push_back(view);
     }
-    Remember(copy, assigned);
+    creations.insert(request.viewIds.front(), copy);
     client.Send(std::move(request));
     return copy;
-}
-
-void Registry::Remember(GameObject object, const std::vector<NetworkView*>& assigned)
-{
-    creations.insert(assigned.front()->ViewId(), object);
 }
 
 void Registry::OnInstantiated(const Wire::Instantiated& notice)
@@ -220,12 +212,9 @@ void Registry::OnInstantiated(const Wire::Instantiated& notice)
         copy.Destroy();
         return;
     }
-    std::vector<NetworkView*> assigned;
-    for (std::size_t i = 0; i < found.size(); ++i) {
+    for (std::size_t i = 0; i < found.size(); ++i)
         found[i]->Assign(object.viewIds[i], notice.owner, notice.sender, object.group, object.data);
-        assigned.push_back(found[i]);
-    }
-    Remember(copy, assigned);
+    creations.insert(object.viewIds.front(), copy);
 }
 
 void Registry::OnDestroyed(const Wire::Destroyed& notice)

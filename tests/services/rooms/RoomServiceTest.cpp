@@ -329,3 +329,29 @@ TEST_F(RoomService_, MeasuresTheRoundTrip)
     EXPECT_GE(ann.RoundTripMs(), 0);
     EXPECT_LT(ann.RoundTripMs(), 1000);
 }
+
+TEST_F(RoomService_, ConnectsOnlyOverTlsToACertificateItTrusts)
+{
+    MakeCertificate(home.filePath("stranger.pem"), home.filePath("stranger.key"));
+    RoomService stranger;
+    ASSERT_TRUE(stranger.Start(0, home.filePath("stranger.pem"), home.filePath("stranger.key")));
+
+    const struct {
+        QString address;
+        const char* what;
+    } cases[] = {
+        {QString("wss://127.0.0.1:%1/").arg(stranger.Port()), "a certificate nobody vouches for"},
+        {QString("ws://127.0.0.1:%1/").arg(service.Port()), "no TLS"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RoomClient& client = *clients.emplace_back(std::make_unique<RoomClient>());
+        Listener& hears = Hear(client);
+        RoomSettings settings = Settings("ann");
+        settings.address = QUrl(c.address);
+        client.Connect(settings);
+        ASSERT_TRUE(Hears(hears, "disconnected"));
+        EXPECT_THAT(hears.heard, ElementsAre("disconnected"));
+    }
+    stranger.Stop();
+}
