@@ -69,7 +69,7 @@ Registry::Registry(QObject* parent) : QObject(parent)
 {
     connect(&Engine::Current(), &Engine::frameEnding, this, &Registry::WriteStreams);
     connect(&client, &RoomClient::instantiated, this, &Registry::OnInstantiated);
-    connect(&client, &RoomClient::destroyed, this, &Registry::OnDestroyed);
+    connect(&client, &RoomClient::creationDestroyed, this, &Registry::OnDestroyed);
     connect(&client, &RoomClient::ownerChanged, this, &Registry::OnOwnerChanged);
     connect(&client, &RoomClient::callReceived, this, &Registry::OnCall);
     connect(&client, &RoomClient::streamReceived, this, &Registry::OnStream);

@@ -173,7 +173,7 @@ void RoomClient::Deliver(const Wire::Notice& notice)
                    },
                    [this](const Wire::Destroyed& m) {
                        if (InRoom())
-                           emit destroyed(m);
+                           emit creationDestroyed(m);
                    },
                    [this](const Wire::OwnerChanged& m) {
                        if (InRoom())

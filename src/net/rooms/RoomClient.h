@@ -134,7 +134,7 @@ signals:
 
     // For network views
     void instantiated(const Wire::Instantiated& notice);
-    void destroyed(const Wire::Destroyed& notice);
+    void creationDestroyed(const Wire::Destroyed& notice);
     void ownerChanged(const Wire::OwnerChanged& notice);
     void callReceived(const Wire::CallReceived& notice);
     void streamReceived(const Wire::StreamReceived& notice);

@@ -118,7 +118,7 @@ Listener::Listener(RoomClient& watched) : client(watched)
                  .arg(notice.object.viewIds.front())
                  .arg(notice.sender));
     });
-    QObject::connect(&client, &RoomClient::destroyed,
+    QObject::connect(&client, &RoomClient::creationDestroyed,
                      [note](const Wire::Destroyed& notice) { note(QString("destroyed %1").arg(notice.viewId)); });
     QObject::connect(&client, &RoomClient::ownerChanged, [note](const Wire::OwnerChanged& notice) {
         note(QString("owner of %1 is %2").arg(notice.viewId).arg(notice.owner));
