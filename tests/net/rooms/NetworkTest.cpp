@@ -174,13 +174,13 @@ TEST_F(NetworkTest, HoldsMessagesWhileALevelLoadsAndDeliversThemAfter)
     bob.RaiseEvent(8, Value(ValueMap{{Value(qint32(0)), Value("line_42_1")}}), Wire::Receivers::Others);
     bob.RaiseEvent(1, Value("mine"), Wire::Receivers::All);
     ASSERT_TRUE(Hears(bobHears, "event 1 from 2: \"mine\""));
-    Step(20);
-    EXPECT_THAT(recorder->heard.filter("event"), testing::IsEmpty());
+    const auto heardEvents = [&] { return !recorder->heard.filter("event").isEmpty(); };
+    EXPECT_FALSE(StepUntil(heardEvents, 1s));
     EXPECT_EQ(bob.RoomProperties(), (ValueMap{{Value("curScn"), Value("Hall")}}));
 
     EXPECT_TRUE(LoadQml("Node { objectName: 'Hall' }"));
     EXPECT_FALSE(Network::IsLoadingLevel());
-    Step();
+    ASSERT_TRUE(StepUntil([&] { return recorder->heard.filter("event").size() == 2; }));
     EXPECT_THAT(recorder->heard.filter("event"),
                 ElementsAre("event 8 from 2: {0: \"line_42_1\"}", "event 1 from 2: \"mine\""));
 }

@@ -220,6 +220,7 @@ TEST_F(RoomService_, TakesStreamsOnlyFromTheControllerAndReplaysTheRoomToALateJo
     // The controller gives its object away, and anyone may take a view of the scene.
     ann.Send(Wire::TransferOwnership{1001, 2});
     bob.Send(Wire::TransferOwnership{7, 2});
+    ASSERT_TRUE(Hears(bobHears, "owner of 1001 is 2"));
     ASSERT_TRUE(Hears(bobHears, "owner of 7 is 2"));
     bob.Send(Wire::Stream{1001, 0, 3, {{1, Value("y")}}});
     bob.Send(Wire::Stream{7, 0, 3, {{0, Value(true)}}});
