@@ -79,5 +79,11 @@ TEST(journey, animation)
     Pose(ada, {{}, {{"Speed", 0}, {"PushUpGym", nullptr}}, {{"Speed", 0}, {"Dance_HandsUp", true}}, {{"Speed", 0}}},
          90);
     ada.Picture("squat-pushup-handsup");
+
+    // From the side a stride, a squat and a push-up read best.
+    for (const char* figure : kFigures)
+        ada.Ask("turn", {{"path", figure}, {"degrees", 90}});
+    Pose(ada, {{}, {}, {{"Dance_HandsUp", false}, {"Speed", 0.5}}, {{"Speed", 1}}}, 60);
+    ada.Picture("side-squat-pushup-walk-run");
     ada.Quit();
 }

@@ -300,8 +300,9 @@ std::shared_ptr<const SkinnedMeshData> BodyMesh(Body body, int detail)
             {p.torsoTop, 0.115f}, sides + 2, caps, torso);
     // Pelvis, in the trousers.
     Capsule(
-        builder, Bottom, at("LeftUpperLeg") + QVector3D(0, 0.03f, 0), at("RightUpperLeg") + QVector3D(0, 0.03f, 0),
-        {0.11f, 0.1f}, {0.11f, 0.1f}, sides, caps, [=](float, QVector3D position) {
+        builder, Bottom, at("LeftUpperLeg") + QVector3D(0.035f, 0.035f, 0),
+        at("RightUpperLeg") + QVector3D(-0.035f, 0.035f, 0), {0.09f, 0.09f}, {0.09f, 0.09f}, sides, caps,
+        [=](float, QVector3D position) {
             const float t = std::clamp((position.y() - (hipsY - 0.1f)) / (spineY - hipsY + 0.1f), 0.0f, 1.0f);
             return std::pair{std::array<int, 4>{hips, spine, 0, 0}, std::array<float, 4>{1 - t * 0.3f, t * 0.3f, 0, 0}};
         });
