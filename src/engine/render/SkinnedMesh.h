@@ -45,7 +45,7 @@ public:
     /// Where a vertex stands in the world now, posed by its bones as the renderer poses it.
     QVector3D SkinnedPosition(int vertex) const;
 
-    /// Bounds of the vertices at rest, in the space of the root bone's parent: centre and size.
+    /// Bounds of the vertices at rest, in the mesh's own space: centre and size.
     QVector3D BoundsCentre() const { return boundsCentre; }
     QVector3D BoundsSize() const { return boundsSize; }
 

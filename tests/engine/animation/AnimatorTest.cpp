@@ -256,4 +256,24 @@ TEST_F(SceneTest, TheStageKeepsItsFiguresBusyAtEveryLevelOfDetail)
     EXPECT_EQ(Find("Walker").Get<Animator>()->ClipWeight(0, "Walk"), 1);
 }
 
+TEST(HumanoidClips, MoveOnlyJointsOfTheRigWithKeysInOrderAndCyclesThatClose)
+{
+    const QStringList joints = Humanoid::JointNames();
+    for (const auto& clip : Humanoid::Clips()) {
+        SCOPED_TRACE(clip->name.toStdString());
+        for (const JointTrack& track : clip->tracks) {
+            EXPECT_TRUE(joints.contains(track.joint)) << track.joint.toStdString();
+            for (std::size_t i = 0; i < track.rotations.size(); ++i) {
+                EXPECT_GE(track.rotations[i].time, i == 0 ? 0.0f : track.rotations[i - 1].time);
+                EXPECT_LE(track.rotations[i].time, clip->length + 1e-4f);
+            }
+            if (clip->loop && !track.rotations.empty()) {
+                const float gap = QQuaternion::dotProduct(track.RotationAt(0, clip->smooth),
+                                                          track.RotationAt(clip->length, clip->smooth));
+                EXPECT_GT(std::abs(gap), 0.999f) << track.joint.toStdString() << " jumps at the loop";
+            }
+        }
+    }
+}
+
 #include "AnimatorTest.moc"

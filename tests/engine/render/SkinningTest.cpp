@@ -113,7 +113,7 @@ TEST_F(SceneTest, TheHumanoidsHandFollowsTheWave)
     Step();
     const float headHeight = Humanoid::RestPosition(Humanoid::Body::Male, "Head").y();
     EXPECT_LT(body->SkinnedPosition(vertex).y(), 1.0f);
-    figure->Animator()->SetTrigger("Wave");
+    figure->Motion()->SetTrigger("Wave");
     RunFor(0.8f);
     EXPECT_GT(body->SkinnedPosition(vertex).y(), headHeight);
     EXPECT_GT(body->SkinnedPosition(vertex).x(), 0.3f);
@@ -126,7 +126,7 @@ TEST_F(SceneTest, LevelsOfDetailFollowTheScreenHeightDownToTheBillboard)
         Node { objectName: 'Figure'; z: -10; HumanoidFigure { } })"));
     const GameObject eye = Find("Eye");
     const Ref<HumanoidFigure> figure = Find("Figure").Get<HumanoidFigure>();
-    const Ref<LodGroup> lod = figure->LodGroup();
+    const Ref<LodGroup> lod = figure->Levels();
     // The covered fraction falls with the distance from the bounds' centre: `reference` at one metre.
     const QVector3D centre = figure->Body(0)->Object().TransformPoint(figure->Body(0)->BoundsCentre());
     const float reference = lod->ScreenHeightFrom(centre + kForward, 40);
@@ -143,7 +143,7 @@ TEST_F(SceneTest, LevelsOfDetailFollowTheScreenHeightDownToTheBillboard)
         EXPECT_EQ(lod->CurrentLevel(), c.level);
         for (int level = 0; level < 3; ++level)
             EXPECT_EQ(figure->Body(level)->Object().ActiveSelf(), level == c.level) << "body " << level;
-        EXPECT_EQ(figure->Billboard().ActiveSelf(), c.level == 3);
+        EXPECT_EQ(figure->BillboardQuad().ActiveSelf(), c.level == 3);
     }
 }
 
