@@ -53,6 +53,11 @@ TEST(journey, animation)
     ada.Picture("point-out-wave");
 
     Pose(ada,
+         {{{"Like", nullptr}}, {{"Love", nullptr}}, {{"Laugh", nullptr}}, {{"Surprised", nullptr}, {"Talking", true}}},
+         40);
+    ada.Picture("like-love-laugh-surprised");
+
+    Pose(ada,
          {{{"Sit", true}, {"SittingBottom", 1}, {"SittingTop", 1}},
           {{"Sit", true}, {"SittingBottom", 2}, {"SittingTop", 2}},
           {{"Sit", true}, {"SittingBottom", 3}},

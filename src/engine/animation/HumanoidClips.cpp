@@ -417,6 +417,90 @@ Clip HandUp()
         .Done();
 }
 
+/// The reactions to the emoticons a visitor sends: a smile, a thumbs-up, a hand on the heart, a laugh and surprise.
+std::vector<std::pair<const char*, Clip>> Reactions()
+{
+    std::vector<std::pair<const char*, Clip>> reactions;
+    reactions.emplace_back(
+        "Smile",
+        Maker("Smile", 1.6f, false)
+            .Rotate("Head", {{0, 0, 0, 0}, {0.3f, 6, 0, -10}, {0.7f, -2, 0, 8}, {1.1f, 4, 0, -6}, {1.6f, 0, 0, 0}})
+            .Rotate("Chest", {{0, 0, 0, 0}, {0.5f, -3, 0, 0}, {1.6f, 0, 0, 0}})
+            .Event(0, "BusyEvent")
+            .Done());
+    reactions.emplace_back(
+        "Like", Maker("Like", 2, false)
+                    .Rotate("RightUpperArm", {{0, 0, 0, 5}, {0.35f, -25, -10, 14}, {1.6f, -25, -10, 14}, {2, 0, 0, 5}})
+                    .Rotate("RightLowerArm", {{0, -10, 0, 0},
+                                              {0.35f, -125, 0, 0},
+                                              {0.7f, -135, 0, 0},
+                                              {1.0f, -125, 0, 0},
+                                              {1.6f, -125, 0, 0},
+                                              {2, -10, 0, 0}})
+                    .Rotate("RightHand", {{0, 0, 0, 0}, {0.35f, 0, 0, -80}, {1.6f, 0, 0, -80}, {2, 0, 0, 0}})
+                    .Rotate("Head", {{0, 0, 0, 0}, {0.35f, 4, 6, 0}, {1.6f, 4, 6, 0}, {2, 0, 0, 0}})
+                    .Event(0, "BusyEvent")
+                    .Done());
+    reactions.emplace_back(
+        "Love",
+        Maker("Love", 2.2f, false)
+            .Rotate("LeftUpperArm", {{0, 0, 0, -5}, {0.4f, -28, 32, -4}, {1.8f, -28, 32, -4}, {2.2f, 0, 0, -5}})
+            .Rotate("LeftLowerArm", {{0, -10, 0, 0}, {0.4f, -118, 38, 0}, {1.8f, -118, 38, 0}, {2.2f, -10, 0, 0}})
+            .Rotate("RightUpperArm", {{0, 0, 0, 5}, {0.45f, -22, -20, 6}, {1.8f, -22, -20, 6}, {2.2f, 0, 0, 5}})
+            .Rotate("RightLowerArm", {{0, -10, 0, 0}, {0.45f, -112, -52, 0}, {1.8f, -112, -52, 0}, {2.2f, -10, 0, 0}})
+            .Rotate("Head", {{0, 0, 0, 0}, {0.4f, 8, 0, 12}, {1.8f, 8, 0, 12}, {2.2f, 0, 0, 0}})
+            .Event(0, "BusyEvent")
+            .Done());
+    reactions.emplace_back(
+        "Laugh",
+        Maker("Laugh", 2, false)
+            .Rotate("Head", {{0, 0, 0, 0}, {0.3f, -22, 0, 0}, {1.6f, -22, 0, 4}, {2, 0, 0, 0}})
+            .Rotate("Chest", {{0, 0, 0, 0},
+                              {0.3f, -6, 0, 0},
+                              {0.45f, -2, 0, 0},
+                              {0.6f, -7, 0, 0},
+                              {0.75f, -2, 0, 0},
+                              {0.9f, -7, 0, 0},
+                              {1.05f, -2, 0, 0},
+                              {1.2f, -7, 0, 0},
+                              {1.6f, -4, 0, 0},
+                              {2, 0, 0, 0}})
+            .Rotate("LeftUpperArm", {{0, 0, 0, -5}, {0.3f, -12, 20, -14}, {1.6f, -12, 20, -14}, {2, 0, 0, -5}})
+            .Rotate("RightUpperArm", {{0, 0, 0, 5}, {0.3f, -12, -20, 14}, {1.6f, -12, -20, 14}, {2, 0, 0, 5}})
+            .Rotate("LeftLowerArm", {{0, -10, 0, 0}, {0.3f, -80, 30, 0}, {1.6f, -80, 30, 0}, {2, -10, 0, 0}})
+            .Rotate("RightLowerArm", {{0, -10, 0, 0}, {0.3f, -80, -30, 0}, {1.6f, -80, -30, 0}, {2, -10, 0, 0}})
+            .Event(0, "BusyEvent")
+            .Done());
+    reactions.emplace_back(
+        "Surprised",
+        Maker("Surprised", 1.8f, false)
+            .Rotate("LeftUpperArm", {{0, 0, 0, -5}, {0.25f, -38, 18, -22}, {1.4f, -38, 18, -22}, {1.8f, 0, 0, -5}})
+            .Rotate("RightUpperArm", {{0, 0, 0, 5}, {0.25f, -38, -18, 22}, {1.4f, -38, -18, 22}, {1.8f, 0, 0, 5}})
+            .Rotate("LeftLowerArm", {{0, -10, 0, 0}, {0.25f, -135, 10, 0}, {1.4f, -135, 10, 0}, {1.8f, -10, 0, 0}})
+            .Rotate("RightLowerArm", {{0, -10, 0, 0}, {0.25f, -135, -10, 0}, {1.4f, -135, -10, 0}, {1.8f, -10, 0, 0}})
+            .Rotate("Head", {{0, 0, 0, 0}, {0.25f, -12, 0, 0}, {1.4f, -12, 0, 0}, {1.8f, 0, 0, 0}})
+            .Rotate("Spine", {{0, 0, 0, 0}, {0.25f, -5, 0, 0}, {1.4f, -5, 0, 0}, {1.8f, 0, 0, 0}})
+            .Event(0, "BusyEvent")
+            .Done());
+    return reactions;
+}
+
+/// Small nods and tilts while speaking.
+Clip Talking()
+{
+    return Maker("Talking", 2.4f, true)
+        .Rotate("Head", {{0, 0, 0, 0},
+                         {0.3f, 5, 3, -3},
+                         {0.6f, -1, -2, 2},
+                         {0.9f, 4, 0, 0},
+                         {1.3f, 0, 4, 3},
+                         {1.7f, 5, -3, -2},
+                         {2.0f, 1, 0, 0},
+                         {2.4f, 0, 0, 0}})
+        .Rotate("Neck", {{0, 0, 0, 0}, {1.2f, 2, 2, 0}, {2.4f, 0, 0, 0}})
+        .Done();
+}
+
 // ---- Sitting
 
 /// The seated pose: thighs forward, shins down, hands on the thighs, the hips lowered onto a seat 0.45 m high.
@@ -781,6 +865,8 @@ struct Library {
         {"Wave", Wave()},           {"Clap", Clap()},           {"PointOut1", PointOut(1)},
         {"PointOut2", PointOut(2)}, {"PointOut3", PointOut(3)}, {"HandUp", HandUp()},
     };
+    std::vector<std::pair<const char*, Clip>> reactions = Reactions();
+    Clip talking = Talking();
     std::vector<std::pair<const char*, Clip>> boolDances = {{"Dance_Twist", DanceTwist()},
                                                             {"Dance_HandsUp", DanceHandsUp()}};
     std::vector<std::pair<const char*, Clip>> triggeredDances = {{"Dance_YMCA", DanceYmca()},
@@ -837,6 +923,9 @@ std::shared_ptr<const C> MakeController()
     };
     for (const auto& [name, clip] : clips.gestures)
         controller->parameters.push_back({name, C::Kind::Trigger, 0});
+    for (const auto& [name, clip] : clips.reactions)
+        controller->parameters.push_back({name, C::Kind::Trigger, 0});
+    controller->parameters.push_back({"Talking", C::Kind::Bool, 0});
     for (const auto& [name, clip] : clips.boolDances)
         controller->parameters.push_back({name, C::Kind::Bool, 0});
     for (const auto& [name, clip] : clips.triggeredDances)
@@ -940,7 +1029,9 @@ std::shared_ptr<const C> MakeController()
                    {},
                    {}};
     upper.states.push_back({"None", {}, {}, 1});
-    for (const auto& [parameter, clip] : clips.gestures) {
+    std::vector<std::pair<const char*, Clip>> oneShots = clips.gestures;
+    oneShots.insert(oneShots.end(), clips.reactions.begin(), clips.reactions.end());
+    for (const auto& [parameter, clip] : oneShots) {
         upper.states.push_back({parameter, {{clip, 0, 1}}, {}, 1});
         upper.transitions.push_back({"", parameter, {Is(parameter, C::Condition::If)}, 0.2f, {}});
         upper.transitions.push_back({parameter, "None", {}, 0.3f, 0.88f});
@@ -964,7 +1055,14 @@ std::shared_ptr<const C> MakeController()
         upper.transitions.push_back({name, "None", {Is("Sit", C::Condition::IfNot)}, 0.4f, {}});
     }
 
-    controller->layers = {std::move(body), std::move(upper)};
+    // The head nods along while its owner speaks, whatever the body does.
+    C::Layer head{"Head", {"Neck", "Head"}, {}, {}};
+    head.states.push_back({"None", {}, {}, 1});
+    head.states.push_back({"Talking", {{clips.talking, 0, 1}}, {}, 1});
+    head.transitions.push_back({"None", "Talking", {Is("Talking", C::Condition::If)}, 0.3f, {}});
+    head.transitions.push_back({"Talking", "None", {Is("Talking", C::Condition::IfNot)}, 0.4f, {}});
+
+    controller->layers = {std::move(body), std::move(upper), std::move(head)};
     return controller;
 }
 
@@ -984,7 +1082,8 @@ std::vector<std::shared_ptr<const AnimationClip>> Clips()
     for (const auto* list :
          {&library.standingBottom, &library.standingTop, &library.sittingBottom, &library.sittingTop})
         all.insert(all.end(), list->begin(), list->end());
-    for (const auto* list : {&library.gestures, &library.boolDances, &library.triggeredDances}) {
+    all.push_back(library.talking);
+    for (const auto* list : {&library.gestures, &library.reactions, &library.boolDances, &library.triggeredDances}) {
         for (const auto& [name, clip] : *list)
             all.push_back(clip);
     }

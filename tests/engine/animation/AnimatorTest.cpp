@@ -169,6 +169,12 @@ TEST_F(SceneTest, TheHumanoidOffersEveryAvatarParameterWithAStateForIt)
         {"PointOut2", C::Kind::Trigger, {}, 1, "PointOut2"},
         {"PointOut3", C::Kind::Trigger, {}, 1, "PointOut3"},
         {"HandUp", C::Kind::Trigger, {}, 1, "HandUp"},
+        {"Smile", C::Kind::Trigger, {}, 1, "Smile"},
+        {"Like", C::Kind::Trigger, {}, 1, "Like"},
+        {"Love", C::Kind::Trigger, {}, 1, "Love"},
+        {"Laugh", C::Kind::Trigger, {}, 1, "Laugh"},
+        {"Surprised", C::Kind::Trigger, {}, 1, "Surprised"},
+        {"Talking", C::Kind::Bool, true, 2, "Talking"},
         {"Dance_Twist", C::Kind::Bool, true, 0, "Dance_Twist"},
         {"Dance_HandsUp", C::Kind::Bool, true, 0, "Dance_HandsUp"},
         {"Dance_YMCA", C::Kind::Trigger, {}, 0, "Dance_YMCA"},
@@ -197,7 +203,7 @@ TEST_F(SceneTest, TheHumanoidOffersEveryAvatarParameterWithAStateForIt)
             animator->SetBool(c.name, c.value.toBool());
         else
             animator->SetFloat(c.name, c.value.toFloat());
-        RunFor(1.6f);
+        RunFor(1.2f);
         EXPECT_EQ(animator->CurrentState(c.layer), c.state);
     }
 }
