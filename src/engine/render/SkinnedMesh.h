@@ -12,6 +12,7 @@ class QQuick3DSkin;
 /// Gives the `Model` it sits on vertex data from C++ that follows a skeleton's bones, with blend shapes mixed on the
 /// CPU. The bones are nodes found by name under `rootBone`; the model's own placement does not matter once it is
 /// skinned. Blend-shape weights run from 0 to 100 and are mixed once in the late frame after any of them changes.
+/// While its object is inactive (a level of detail not shown) it lets go of the bones, which then cost it nothing.
 class SkinnedMesh : public Component {
     Q_OBJECT
     QML_ELEMENT
@@ -55,6 +56,8 @@ signals:
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnLateFrame() override;
     void Upload();
     void Mix();
