@@ -141,8 +141,12 @@ TEST_F(SceneTest, LevelsOfDetailFollowTheScreenHeightDownToTheBillboard)
         Step();
         EXPECT_NEAR(lod->ScreenHeight(), c.screenHeight, 0.005);
         EXPECT_EQ(lod->CurrentLevel(), c.level);
-        for (int level = 0; level < 3; ++level)
-            EXPECT_EQ(figure->Body(level)->Object().ActiveSelf(), level == c.level) << "body " << level;
+        for (int level = 0; level < 3; ++level) {
+            const GameObject body = figure->Body(level)->Object();
+            EXPECT_EQ(body.ActiveSelf(), level == c.level) << "body " << level;
+            // Only the body shown follows the bones.
+            EXPECT_EQ(body.Property("skin").value<QObject*>() != nullptr, level == c.level) << "body " << level;
+        }
         EXPECT_EQ(figure->BillboardQuad().ActiveSelf(), c.level == 3);
     }
 }
