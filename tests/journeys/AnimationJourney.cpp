@@ -68,15 +68,15 @@ TEST(journey, animation)
          {{{"SittingBottom", 5}, {"SittingTop", 0}},
           {{"SittingBottom", 6}, {"SittingTop", 0}},
           {{"SittingBottom", 7}, {"Wave", nullptr}},
-          {{"SittingBottom", 8}, {"Clap", nullptr}}},
+          {{"SittingBottom", 8}, {"SittingTop", 0}, {"Draw", true}, {"SittingDraw", 3}}},
          60);
-    ada.Picture("sitting-poses-5-8");
+    ada.Picture("sitting-poses-5-8-drawing");
 
     Pose(ada,
          {{{"Sit", false}, {"SittingBottom", 0}, {"Dance_Twist", true}},
           {{"Sit", false}, {"SittingBottom", 0}, {"Dance_YMCA", nullptr}},
           {{"Sit", false}, {"SittingBottom", 0}, {"Dance_Twist2", nullptr}},
-          {{"Sit", false}, {"SittingBottom", 0}, {"Dance_MessAround", nullptr}}},
+          {{"Sit", false}, {"SittingBottom", 0}, {"Draw", false}, {"Dance_MessAround", nullptr}}},
          150);
     ada.Picture("dances");
     Pose(ada, {{{"Dance_Twist", false}, {"SquatGym", nullptr}}, {{"Speed", 0.3}}, {{"Speed", 0.3}}, {{"Speed", 0.3}}},

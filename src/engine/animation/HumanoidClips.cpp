@@ -485,6 +485,33 @@ std::vector<std::pair<const char*, Clip>> Reactions()
     return reactions;
 }
 
+/// Seated drawing on a tablet held in the left hand: the right hand works in one of seven strokes while the head
+/// follows it.
+std::vector<Clip> DrawingPoses()
+{
+    std::vector<Clip> poses;
+    for (int stroke = 1; stroke <= 7; ++stroke) {
+        const float across = 4.0f + 2.0f * float(stroke % 4);
+        const float along = 3.0f + 1.5f * float((stroke * 3) % 5);
+        const float cycles = float(1 + stroke % 3);
+        poses.push_back(
+            Maker(qPrintable(QString("SittingDraw%1").arg(stroke)), 3, true)
+                .Hold("Spine", 10, 0, 0)
+                .Hold("LeftUpperArm", -30, 22, -6)
+                .Hold("LeftLowerArm", -78, 28, 0)
+                .Hold("LeftHand", 0, 0, -60)
+                .Cycle(
+                    "RightUpperArm",
+                    [=](float p) { return Angles(-34 + along * Sin(p, cycles), -18 + across * Cos(p, cycles), 8); }, 24)
+                .Cycle(
+                    "RightLowerArm", [=](float p) { return Angles(-72 + along * Cos(p, cycles * 2), -22, 0); }, 24)
+                .Cycle(
+                    "Head", [=](float p) { return Angles(24, -6 + across * 0.6f * Cos(p, cycles), 0); }, 24)
+                .Done());
+    }
+    return poses;
+}
+
 /// Small nods and tilts while speaking.
 Clip Talking()
 {
@@ -867,6 +894,7 @@ struct Library {
     };
     std::vector<std::pair<const char*, Clip>> reactions = Reactions();
     Clip talking = Talking();
+    std::vector<Clip> drawing = DrawingPoses();
     std::vector<std::pair<const char*, Clip>> boolDances = {{"Dance_Twist", DanceTwist()},
                                                             {"Dance_HandsUp", DanceHandsUp()}};
     std::vector<std::pair<const char*, Clip>> triggeredDances = {{"Dance_YMCA", DanceYmca()},
@@ -926,6 +954,8 @@ std::shared_ptr<const C> MakeController()
     for (const auto& [name, clip] : clips.reactions)
         controller->parameters.push_back({name, C::Kind::Trigger, 0});
     controller->parameters.push_back({"Talking", C::Kind::Bool, 0});
+    controller->parameters.push_back({"Draw", C::Kind::Bool, 0});
+    controller->parameters.push_back({"SittingDraw", C::Kind::Int, 0});
     for (const auto& [name, clip] : clips.boolDances)
         controller->parameters.push_back({name, C::Kind::Bool, 0});
     for (const auto& [name, clip] : clips.triggeredDances)
@@ -1049,10 +1079,31 @@ std::shared_ptr<const C> MakeController()
         const QString name = "SittingTop" + QString::number(i + 1);
         const float pose = float(i + 1);
         upper.states.push_back({name, {{clips.sittingTop[i], 0, 1}}, {}, 1});
-        upper.transitions.push_back(
-            {"None", name, {Is("SittingTop", C::Condition::Equals, pose), Is("Sit", C::Condition::If)}, 0.6f, {}});
+        upper.transitions.push_back({"None",
+                                     name,
+                                     {Is("SittingTop", C::Condition::Equals, pose), Is("Sit", C::Condition::If),
+                                      Is("Draw", C::Condition::IfNot)},
+                                     0.6f,
+                                     {}});
         upper.transitions.push_back({name, "None", {Is("SittingTop", C::Condition::NotEqual, pose)}, 0.5f, {}});
         upper.transitions.push_back({name, "None", {Is("Sit", C::Condition::IfNot)}, 0.4f, {}});
+        upper.transitions.push_back({name, "None", {Is("Draw", C::Condition::If)}, 0.3f, {}});
+    }
+
+    for (std::size_t i = 0; i < clips.drawing.size(); ++i) {
+        const QString name = "SittingDraw" + QString::number(i + 1);
+        const float pose = float(i + 1);
+        upper.states.push_back({name, {{clips.drawing[i], 0, 1}}, {}, 1});
+        upper.transitions.push_back(
+            {"None",
+             name,
+             {Is("Draw", C::Condition::If), Is("SittingDraw", C::Condition::Equals, pose), Is("Sit", C::Condition::If)},
+             0.5f,
+             {}});
+        for (const C::Condition& done :
+             {Is("Draw", C::Condition::IfNot), Is("SittingDraw", C::Condition::NotEqual, pose),
+              Is("Sit", C::Condition::IfNot)})
+            upper.transitions.push_back({name, "None", {done}, 0.5f, {}});
     }
 
     // The head nods along while its owner speaks, whatever the body does.
@@ -1083,6 +1134,7 @@ std::vector<std::shared_ptr<const AnimationClip>> Clips()
          {&library.standingBottom, &library.standingTop, &library.sittingBottom, &library.sittingTop})
         all.insert(all.end(), list->begin(), list->end());
     all.push_back(library.talking);
+    all.insert(all.end(), library.drawing.begin(), library.drawing.end());
     for (const auto* list : {&library.gestures, &library.reactions, &library.boolDances, &library.triggeredDances}) {
         for (const auto& [name, clip] : *list)
             all.push_back(clip);

@@ -185,6 +185,8 @@ TEST_F(SceneTest, TheHumanoidOffersEveryAvatarParameterWithAStateForIt)
         {"Sit", C::Kind::Bool, true, 0, "Sitting"},
         {"SittingBottom", C::Kind::Int, 8, 0, "SittingBottom8"},
         {"SittingTop", C::Kind::Int, 2, 1, "SittingTop2"},
+        {"SittingDraw", C::Kind::Int, 5, 1, "SittingTop2"},
+        {"Draw", C::Kind::Bool, true, 1, "SittingDraw5"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -192,7 +194,7 @@ TEST_F(SceneTest, TheHumanoidOffersEveryAvatarParameterWithAStateForIt)
         ASSERT_NE(declared, animator->Controller()->parameters.end());
         EXPECT_EQ(declared->kind, c.kind);
         // Each case starts from rest, except the seated ones, which build on sitting down.
-        if (QByteArray(c.name).startsWith("Sitting")) {
+        if (QByteArray(c.name).startsWith("Sitting") || QByteArray(c.name) == "Draw") {
             animator->SetBool("Sit", true);
         } else {
             animator->SetController(Humanoid::Controller());
