@@ -3,6 +3,7 @@
 #include "engine/render/Billboard.h"
 #include "engine/render/CameraLens.h"
 #include "engine/render/LodGroup.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/SkinnedMesh.h"
 #include "support/SceneTest.h"
 
@@ -151,14 +152,20 @@ TEST_F(SceneTest, LevelsOfDetailFollowTheScreenHeightDownToTheBillboard)
     }
 }
 
-TEST_F(SceneTest, ABillboardStandsUprightFacingTheCamera)
+TEST_F(SceneTest, ABillboardStandsUprightFacingTheCameraAndFadesOnItsOwn)
 {
     ASSERT_TRUE(LoadQml(R"(
         SceneCamera { objectName: 'Eye'; y: 5 }
+        PrincipledMaterial { id: shared }
         Model { objectName: 'Quad'; source: '#Rectangle'; z: 5; x: 5
-                materials: PrincipledMaterial { } Billboard { width: 0.5; height: 2 } })"));
+                materials: shared; Billboard { width: 0.5; height: 2 } }
+        Model { objectName: 'Other'; source: '#Rectangle'; materials: shared })"));
     Step();
     const GameObject quad = Find("Quad");
+    Mesh(quad).SetFloat("_Opacity", 0.25f);
+    Mesh(quad).SetFloat("_NoSuchThing", 1);
+    EXPECT_FLOAT_EQ(Mesh(quad).Material()->property("opacity").toFloat(), 0.25f);
+    EXPECT_FLOAT_EQ(Mesh(Find("Other")).Material()->property("opacity").toFloat(), 1);
     EXPECT_THAT(quad.LocalScale(), Near(QVector3D(0.005f, 0.02f, 0.01f), 1e-5));
     const QVector3D away = quad.Position() - Find("Eye").Position();
     EXPECT_THAT(quad.Forward(), Near(QVector3D(away.x(), 0, away.z()).normalized(), 1e-4));
