@@ -20,13 +20,20 @@ Viewport::Viewport() : window(std::make_unique<QQuickWindow>()), view(new QQuick
     window->resize(1280, 720);
     fill();
 
+    // Nodes parented into the view's own scene from C++ are not drawn in Qt 6.4; an imported scene is, and other
+    // views (snapshots) can import the same world.
     auto* root = new QQuick3DNode;
     root->setParent(view);
-    root->setParentItem(view->scene());
+    view->setImportScene(root);
     world = root;
 }
 
-Viewport::~Viewport() = default;
+Viewport::~Viewport()
+{
+    // The view frees what it drew of the world only while the world is still in it.
+    view->setImportScene(nullptr);
+    delete static_cast<QObject*>(world);
+}
 
 void Viewport::ShowScene(GameObject scene)
 {
