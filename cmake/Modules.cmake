@@ -13,6 +13,20 @@ function(quorlin_use_base target)
     set_target_properties(${target} PROPERTIES AUTOMOC ON)
 endfunction()
 
+# Moc looks at a target's files again only when one that it has seen changes, so it would miss a new one. When the
+# list of files differs from the last configuration, the target's stamp goes, and moc looks at them all.
+function(quorlin_refresh_moc target sources)
+    set(listed ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.txt)
+    set(previous "")
+    if(EXISTS ${listed})
+        file(READ ${listed} previous)
+    endif()
+    if(NOT previous STREQUAL "${sources}")
+        file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+    endif()
+    file(WRITE ${listed} "${sources}")
+endfunction()
+
 # Makes everything below `folder` (C++, QML, SVG, shaders) one static library that is also the QML module `uri`.
 # A new file needs no entry anywhere. Further arguments go to qt_add_qml_module.
 function(quorlin_module target uri folder)
@@ -44,17 +58,7 @@ function(quorlin_module target uri folder)
     list(REMOVE_DUPLICATES folders)
     set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_qmltyperegistrations.cpp
         PROPERTIES INCLUDE_DIRECTORIES "${folders}")
-    # Moc looks at a target's headers again only when one that it has seen changes, so it would miss a new header.
-    # When the list of files differs from the last configuration, its stamp goes, and it looks at them all.
-    set(listed ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.txt)
-    set(previous "")
-    if(EXISTS ${listed})
-        file(READ ${listed} previous)
-    endif()
-    if(NOT previous STREQUAL "${sources}")
-        file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
-    endif()
-    file(WRITE ${listed} "${sources}")
+    quorlin_refresh_moc(${target} "${sources}")
     set_property(GLOBAL APPEND PROPERTY QUORLIN_PLUGINS ${target}plugin)
 endfunction()
 
