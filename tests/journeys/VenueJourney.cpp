@@ -40,9 +40,9 @@ TEST(journey, venues)
          "Workshop",
          {"gate_foyer"},
          {"Whiteboard", "WorkshopArea", "DrawingChair_01", "DrawingChair_06", "Stage", "AnnouncerBlocker"},
-         -7,
-         -7,
-         -140},
+         -8,
+         4,
+         -45},
         {"1",
          "Dome",
          {"gate_foyer"},
@@ -54,10 +54,10 @@ TEST(journey, venues)
          "Expo",
          {"gate_foyer"},
          {"Booth_1", "Booth_4", "Catalogue_1", "Catalogue_4", "MeetingArea_1", "MeetingArea_2", "AllSilentZone",
-          "AllSilentZone/SilentStage"},
-         8,
-         -6,
-         150},
+          "AllSilentZone/SilentStage", "InfoDesk"},
+         13,
+         6,
+         55},
     };
     for (const auto& venue : venues) {
         SCOPED_TRACE(venue.scene);

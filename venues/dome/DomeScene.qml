@@ -28,8 +28,19 @@ Venue {
         ]
     }
     Disc {
-        radius: 11
-        color: "#C9BCE6"
+        radius: 11.5
+        color: "#A898D8"
+    }
+    Disc {
+        radius: 9
+        thickness: 0.05
+        color: "#BDB0E4"
+    }
+    Plant {
+        position: Qt.vector3d(-3, 0, 11)
+    }
+    Plant {
+        position: Qt.vector3d(3, 0, 11)
     }
 
     Gate {

@@ -126,6 +126,30 @@ Venue {
         }
     }
 
+    Node {
+        objectName: "InfoDesk"
+        position: Qt.vector3d(-3, 0, 5.5)
+
+        Disc {
+            radius: 2.4
+            color: "#2A9D8F"
+        }
+        Block {
+            y: 0.5
+            size: Qt.vector3d(2.6, 1, 0.8)
+            radius: 0.3
+            color: "#FFFFFF"
+            solid: true
+        }
+        Sign {
+            z: -0.8
+            text: "Welcome to the expo"
+            color: "#2A9D8F"
+            width: 3.6
+            lift: 2.2
+        }
+    }
+
     Plant {
         position: Qt.vector3d(-15, 0, 0)
         size: 1.2
