@@ -136,6 +136,16 @@ TEST_F(CachedVenues, DownloadAgainWhenTheKeptBundleNoLongerMatches)
     EXPECT_EQ(ReadFile(VenueFetch::CacheFolder() + "/1.rcc"), ReadFile(shelf.File("dome.rcc")));
 }
 
+TEST_F(CachedVenues, ReportABundleThatCannotBeDownloaded)
+{
+    Deploy(server.CatalogueURL());
+    QFile::remove(shelf.File("workshop.rcc"));
+    PreLoad("0");
+    EXPECT_EQ(Scenes::ActiveName(), "Inline");
+    EXPECT_THAT(Logged().join('\n').toStdString(), testing::HasSubstr("the venue 0 could not be downloaded: HTTP 404"));
+    EXPECT_FALSE(QFile::exists(VenueFetch::CacheFolder() + "/0.rcc"));
+}
+
 TEST_F(CachedVenues, RefuseABundleThatDoesNotMatchTheCatalogue)
 {
     Deploy(server.CatalogueURL());
