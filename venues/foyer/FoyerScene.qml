@@ -37,6 +37,44 @@ Venue {
         eulerRotation.y: -90
     }
 
+    // Stepping stones from the entrance to the dance floor, drawn together.
+    Node {
+        id: path
+
+        Node {
+            z: 7.6
+        }
+        Node {
+            x: 0.3
+            z: 6.2
+        }
+        Node {
+            x: -0.2
+            z: 4.8
+        }
+        Node {
+            x: 0.2
+            z: 3.4
+        }
+        Node {
+            z: 2
+        }
+        Model {
+            source: "#Cylinder"
+            instancing: NodeInstancing {
+                source: path
+                offset: Qt.vector3d(0, 0.015, 0)
+                scale: Qt.vector3d(0.011, 0.0003, 0.011)
+            }
+            materials: [
+                PrincipledMaterial {
+                    baseColor: "#F4A261"
+                    roughness: 0.85
+                }
+            ]
+        }
+    }
+
     Node {
         objectName: "DanceFloor"
         position: Qt.vector3d(0, 0, -3)
