@@ -130,13 +130,6 @@ void VenueFetch::Download(const std::shared_ptr<VenueFetch>& self, const Content
 void VenueFetch::Accept(const ContentBundle& bundle, QByteArray bytes, bool cached)
 {
     fromCache = cached;
-    if (!cached) {
-        QDir().mkpath(CacheFolder());
-        QSaveFile file(CacheFolder() + '/' + bundle.label + ".rcc");
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-            Log::Warning("The venue " + bundle.label + " could not be kept in the cache: " + file.errorString());
-    }
-
     // The root names the content, so that a changed bundle never meets QML compiled from its predecessor.
     const QString root = "/venues/" + QString::fromLatin1(bundle.sha256.left(16));
     auto& registered = Registered();
@@ -150,6 +143,15 @@ void VenueFetch::Accept(const ContentBundle& bundle, QByteArray bytes, bool cach
     const QString file = root + '/' + bundle.scene + "Scene.qml";
     if (!QFile::exists(':' + file))
         return Fail("the venue " + bundle.label + " holds no scene " + bundle.scene);
+
+    // Only a bundle that works is kept.
+    if (!cached) {
+        const QByteArray& kept = registered.at(bundle.sha256);
+        QDir().mkpath(CacheFolder());
+        QSaveFile keeper(CacheFolder() + '/' + bundle.label + ".rcc");
+        if (!keeper.open(QIODevice::WriteOnly) || keeper.write(kept) != kept.size() || !keeper.commit())
+            Log::Warning("The venue " + bundle.label + " could not be kept in the cache: " + keeper.errorString());
+    }
     sceneFile = QUrl("qrc:" + file);
     sceneName = bundle.scene;
     state = State::Ready;
