@@ -1,5 +1,7 @@
 #include "services/Services.h"
 
+#include "services/content/ContentShelf.h"
+
 #include "services/core/SampleEvent.h"
 #include "services/core/Secrets.h"
 
@@ -52,7 +54,21 @@ Services::Services(const QString& dataFolder) : folder(dataFolder)
     MakeIdentity();
 
     Backend::Register(backend, *store);
+    ServeVenues();
     channel = std::make_unique<Channel>(channelServer, *store);
+}
+
+void Services::ServeVenues()
+{
+    const auto shelf = std::make_shared<ContentShelf>(ContentShelf::BuiltFolder());
+    for (const QString& name : shelf->Names()) {
+        backend.Route(QHttpServerRequest::Method::Get, "/content/" + name, [shelf, name](const Call&) {
+            const std::optional<ContentShelf::File> file = shelf->Reply(name);
+            if (!file)
+                return Answer::Refusal(404, "no-such-file");
+            return Answer{.body = file->body, .type = file->type};
+        });
+    }
 }
 
 void Services::MakeIdentity()
@@ -118,7 +134,8 @@ QString Services::WriteDeployment(quint16 backendPort, quint16 channelPort)
           {"testAccountPassword", samplePassword.toStdString()},
           {"guestMailDomain", "guests.quorlin.test"},
           {"userCountServerURL", channelBase},
-          {"publicIpServiceURL", backendBase + "ip"}}},
+          {"publicIpServiceURL", backendBase + "ip"},
+          {"contentCatalogueURL", backendBase + "content/" + ContentShelf::kCatalogue}}},
     };
     const QString path = folder.absoluteFilePath(kDeployment);
     Write(path, QByteArray::fromStdString(deployment.dump(2)) + '\n', QFile::ReadOwner | QFile::WriteOwner);

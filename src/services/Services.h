@@ -24,6 +24,8 @@ public:
 
 private:
     void MakeIdentity();
+    /// The venue bundles that the build made, and their catalogue.
+    void ServeVenues();
     QString WriteDeployment(quint16 backendPort, quint16 channelPort);
 
     QDir folder;
