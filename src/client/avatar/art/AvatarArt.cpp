@@ -68,12 +68,12 @@ float SurfaceZ(float x, float y)
 void TorsoShape(MeshBuilder& b, int slot, float e, float down, const Detail& d)
 {
     const Measures m = MeasuresOf(b.body);
-    b.Capsule(slot, {0, b.At("Spine").y() - 0.04f - down, 0}, {0, b.At("Neck").y() - 0.07f, 0},
+    b.Capsule(slot, {0, b.At("Spine").y() - 0.04f - down, 0}, {0, b.At("Neck").y() - 0.09f, 0},
               {m.torsoBottom * 0.95f + e, 0.11f + e}, {m.torsoTop + e, 0.115f + e}, d.sides + 2, d.caps, b.Trunk());
     if (m.female) {
         for (const float x : {-0.065f, 0.065f})
-            b.Ellipsoid(slot, {x, b.At("Chest").y() + 0.04f, 0.07f},
-                        QVector3D(0.062f, 0.06f, 0.05f) + QVector3D(e, e, e), b.On("Chest"), d.sides, d.small);
+            b.Ellipsoid(slot, {x, b.At("Chest").y() + 0.035f, 0.066f},
+                        QVector3D(0.058f, 0.052f, 0.045f) + QVector3D(e, e, e), b.On("Chest"), d.sides, d.small);
     }
 }
 
@@ -457,8 +457,8 @@ std::vector<std::shared_ptr<const Wearable>> Tops(Body body)
         collar(b, 1, d);
         const float chestY = b.At("Chest").y();
         b.Capsule(1, {0, b.At("Spine").y() - 0.05f, 0.118f},
-                  {0, chestY + 0.08f, MeasuresOf(b.body).female ? 0.13f : 0.12f}, {0.012f, 0.006f}, {0.012f, 0.006f}, 4,
-                  0, b.Trunk());
+                  {0, chestY + 0.08f, MeasuresOf(b.body).female ? 0.127f : 0.12f}, {0.012f, 0.006f}, {0.012f, 0.006f},
+                  4, 0, b.Trunk());
     }));
     if (body == Body::Male) {
         list.push_back(
@@ -521,7 +521,7 @@ std::vector<std::shared_ptr<const Wearable>> Bottoms(Body body)
         list.push_back(Make(body, "Skirt", Bit(Hips), kClothColours, {}, [=](MeshBuilder& b, const Detail& d, int) {
             HipsShape(b, 0, e, d);
             const float hips = b.At("Hips").y();
-            b.Capsule(0, {0, hips + 0.03f, 0}, {0, hips - 0.3f, 0}, {0.2f, 0.14f}, {0.25f, 0.2f}, d.sides + 4, 1,
+            b.Capsule(0, {0, hips + 0.02f, 0}, {0, hips - 0.26f, 0}, {0.2f, 0.135f}, {0.225f, 0.17f}, d.sides + 4, 1,
                       [hipsJoint = b.Joint("Hips")](float, QVector3D) {
                           return MeshBuilder::Weights{{hipsJoint, 0, 0, 0}, {1, 0, 0, 0}};
                       });

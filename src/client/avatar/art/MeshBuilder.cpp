@@ -126,7 +126,8 @@ void MeshBuilder::Capsule(int slot, QVector3D a, QVector3D b, QVector2D radiiA, 
     std::vector<std::vector<int>> grid;
     for (const Section& section : sections) {
         std::vector<int>& row = grid.emplace_back();
-        const float reach = std::max(section.radii.x(), section.radii.y());
+        // Caps as deep as the narrower radius, so that a wide flat section ends in a low dome.
+        const float reach = std::min(section.radii.x(), section.radii.y());
         for (int s = 0; s < sides; ++s) {
             const float angle = 2 * float(M_PI) * float(s) / float(sides);
             const QVector3D radial =
@@ -138,8 +139,8 @@ void MeshBuilder::Capsule(int slot, QVector3D a, QVector3D b, QVector2D radiiA, 
             row.push_back(vertexAt(section.centre + radial * section.scale + axis * section.lift * reach, normal));
         }
     }
-    const int bottom = vertexAt(a - axis * std::max(radiiA.x(), radiiA.y()), -axis);
-    const int top = vertexAt(b + axis * std::max(radiiB.x(), radiiB.y()), axis);
+    const int bottom = vertexAt(a - axis * std::min(radiiA.x(), radiiA.y()), -axis);
+    const int top = vertexAt(b + axis * std::min(radiiB.x(), radiiB.y()), axis);
     for (std::size_t r = 0; r + 1 < grid.size(); ++r) {
         for (int s = 0; s < sides; ++s) {
             const auto n = std::size_t((s + 1) % sides);

@@ -33,8 +33,8 @@ Scene {
         PerspectiveCamera {
             id: previewCamera
 
-            position: Qt.vector3d(0, 0.98, -3.1)
-            eulerRotation: Qt.vector3d(-2, 180, 0)
+            position: Qt.vector3d(0, 1.2, -2.3)
+            eulerRotation: Qt.vector3d(-3, 180, 0)
             fieldOfView: 34
             clipNear: 0.05
             clipFar: 50
