@@ -2,6 +2,10 @@
 #include "client/avatar/elements/AvatarCustomizationElements.h"
 #include "client/avatar/elements/AvatarElement.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QPainter>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -184,23 +188,43 @@ TEST(AvatarElements, EachGenderOffersItsCatalogueWithIdsByPosition)
 
 TEST(AvatarElements, EveryIconShowsItsItem)
 {
-    // An icon must be drawn, and differ from the icons next to it in its list.
-    for (const auto* catalogue : {&AvatarCustomizationElementsScriptableObject::Male().elements,
-                                  &AvatarCustomizationElementsScriptableObject::Female().elements}) {
+    // An icon must be drawn, and differ from the icons next to it in its list. Each catalogue's icons go on one
+    // sheet in the pictures folder, a row per list, for looking over.
+    for (const bool female : {false, true}) {
+        const auto& catalogue = AvatarCustomizationElementsScriptableObject::Of(
+                                    female ? AvatarCustomizationUIManager::FEMALE : AvatarCustomizationUIManager::MALE)
+                                    .elements;
+        std::vector<std::vector<QImage>> rows;
         for (const int hundred : {700, 100, 200, 300, 400, 500, 600, 800}) {
-            QImage previous;
-            for (const WearableTemplate& entry : catalogue->ListOf(hundred)) {
+            std::vector<QImage>& row = rows.emplace_back();
+            for (const WearableTemplate& entry : catalogue.ListOf(hundred)) {
                 const QImage icon = entry.sprite_Icon.Get();
                 ASSERT_FALSE(icon.isNull()) << entry.name.toStdString();
-                EXPECT_NE(icon, previous) << entry.name.toStdString();
-                previous = icon;
+                if (!row.empty())
+                    EXPECT_NE(icon, row.back()) << entry.name.toStdString();
+                row.push_back(icon);
             }
         }
-        for (const auto* icons : {&catalogue->headIcons, &catalogue->browIcons, &catalogue->eyeIcons,
-                                  &catalogue->noseIcons, &catalogue->mouthIcons}) {
-            for (std::size_t i = 1; i < icons->size(); ++i)
-                EXPECT_NE((*icons)[i].Get(), (*icons)[i - 1].Get()) << i;
+        for (const auto* icons : {&catalogue.headIcons, &catalogue.browIcons, &catalogue.eyeIcons, &catalogue.noseIcons,
+                                  &catalogue.mouthIcons}) {
+            std::vector<QImage>& row = rows.emplace_back();
+            for (const LazyPicture& icon : *icons) {
+                if (!row.empty())
+                    EXPECT_NE(icon.Get(), row.back()) << row.size();
+                row.push_back(icon.Get());
+            }
         }
+        QImage sheet(96 * 5, 96 * int(rows.size()), QImage::Format_ARGB32_Premultiplied);
+        sheet.fill(Qt::white);
+        QPainter painter(&sheet);
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            for (std::size_t c = 0; c < rows[r].size(); ++c)
+                painter.drawImage(int(c) * 96, int(r) * 96, rows[r][c]);
+        }
+        painter.end();
+        const QString folder = QCoreApplication::applicationDirPath() + "/../pictures";
+        QDir().mkpath(folder);
+        sheet.save(folder + (female ? "/avatar-icons-female.png" : "/avatar-icons-male.png"));
     }
 }
 

@@ -23,7 +23,9 @@ QRectF Frame(const SkinnedMeshData& data, float pad)
         low = std::min(low, v.position.y());
         high = std::max(high, v.position.y());
     }
-    const float side = std::max(right - left, high - low) * (1 + pad);
+    // Small items are framed with some of the figure around them, so that one can tell where they sit.
+    constexpr float kSmallestFrame = 0.26f;
+    const float side = std::max(std::max(right - left, high - low) * (1 + pad), kSmallestFrame);
     const QPointF centre((left + right) / 2, (low + high) / 2);
     return {centre.x() - side / 2, centre.y() - side / 2, side, side};
 }
