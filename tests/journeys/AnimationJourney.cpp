@@ -53,6 +53,11 @@ TEST(journey, animation)
     ada.Picture("point-out-wave");
 
     Pose(ada,
+         {{{"Like", nullptr}}, {{"Love", nullptr}}, {{"Laugh", nullptr}}, {{"Surprised", nullptr}, {"Talking", true}}},
+         40);
+    ada.Picture("like-love-laugh-surprised");
+
+    Pose(ada,
          {{{"Sit", true}, {"SittingBottom", 1}, {"SittingTop", 1}},
           {{"Sit", true}, {"SittingBottom", 2}, {"SittingTop", 2}},
           {{"Sit", true}, {"SittingBottom", 3}},
@@ -63,15 +68,15 @@ TEST(journey, animation)
          {{{"SittingBottom", 5}, {"SittingTop", 0}},
           {{"SittingBottom", 6}, {"SittingTop", 0}},
           {{"SittingBottom", 7}, {"Wave", nullptr}},
-          {{"SittingBottom", 8}, {"Clap", nullptr}}},
+          {{"SittingBottom", 8}, {"SittingTop", 0}, {"Draw", true}, {"SittingDraw", 3}}},
          60);
-    ada.Picture("sitting-poses-5-8");
+    ada.Picture("sitting-poses-5-8-drawing");
 
     Pose(ada,
          {{{"Sit", false}, {"SittingBottom", 0}, {"Dance_Twist", true}},
           {{"Sit", false}, {"SittingBottom", 0}, {"Dance_YMCA", nullptr}},
           {{"Sit", false}, {"SittingBottom", 0}, {"Dance_Twist2", nullptr}},
-          {{"Sit", false}, {"SittingBottom", 0}, {"Dance_MessAround", nullptr}}},
+          {{"Sit", false}, {"SittingBottom", 0}, {"Draw", false}, {"Dance_MessAround", nullptr}}},
          150);
     ada.Picture("dances");
     Pose(ada, {{{"Dance_Twist", false}, {"SquatGym", nullptr}}, {{"Speed", 0.3}}, {{"Speed", 0.3}}, {{"Speed", 0.3}}},
@@ -79,5 +84,11 @@ TEST(journey, animation)
     Pose(ada, {{}, {{"Speed", 0}, {"PushUpGym", nullptr}}, {{"Speed", 0}, {"Dance_HandsUp", true}}, {{"Speed", 0}}},
          90);
     ada.Picture("squat-pushup-handsup");
+
+    // From the side a stride, a squat and a push-up read best.
+    for (const char* figure : kFigures)
+        ada.Ask("turn", {{"path", figure}, {"degrees", 90}});
+    Pose(ada, {{}, {}, {{"Dance_HandsUp", false}, {"Speed", 0.5}}, {{"Speed", 1}}}, 60);
+    ada.Picture("side-squat-pushup-walk-run");
     ada.Quit();
 }

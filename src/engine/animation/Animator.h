@@ -13,9 +13,11 @@ class QQuick3DNode;
 ///
 /// Parameters of another kind than the call's are converted: a trigger written as a bool is set by true and reset
 /// by false. Writing a name that the controller lacks changes nothing and is logged once.
+///
+/// In QML it is `SkeletonAnimator`, as Qt Quick has an `Animator` of its own.
 class Animator : public Component {
     Q_OBJECT
-    QML_ELEMENT
+    QML_NAMED_ELEMENT(SkeletonAnimator)
     /// The controller, by name (see `AnimatorController::Named`); code may give one through `SetController`.
     SCENE_VALUE(QString, controller, "")
     /// Plays everything faster or slower; 0 freezes the pose.

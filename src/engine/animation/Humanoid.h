@@ -44,9 +44,11 @@ std::shared_ptr<const SkinnedMeshData> BodyMesh(Body body, int detail = 0);
 /// floats "Speed" (-0.5 to 1) and "TurningSpeed" (-1 to 1); integers "StandingTop" and "StandingBottom" (0 to 6),
 /// "SittingTop" (0 to 2) and "SittingBottom" (0 to 8), 0 meaning no pose; bools "Sit", "Dance_Twist" and
 /// "Dance_HandsUp"; triggers "Wave", "Clap", "PointOut1", "PointOut2", "PointOut3", "HandUp", "Dance_YMCA",
-/// "Dance_Twist2", "Dance_MessAround", "SquatGym" and "PushUpGym". Triggered dances and exercises go on until the
-/// figure moves. Gestures play on the upper body over whatever the legs do. Clips send "BusyEvent" as a gesture,
-/// dance or walk begins and "IdleEvent" as the figure comes to rest.
+/// "Dance_Twist2", "Dance_MessAround", "SquatGym" and "PushUpGym"; the emoticon reactions "Smile", "Like", "Love",
+/// "Laugh" and "Surprised" (triggers), "Talking" (bool), and for drawing at a tablet while seated "Draw" (bool) with
+/// "SittingDraw" (integer, 1 to 7). Triggered dances and exercises go on until the figure
+/// moves. Gestures and reactions play on the upper body over whatever the legs do; talking nods the head on top. Clips
+/// send "BusyEvent" as a gesture, dance or walk begins and "IdleEvent" as the figure comes to rest.
 std::shared_ptr<const AnimatorController> Controller();
 
 /// Every clip of the controller by name, for inspection.

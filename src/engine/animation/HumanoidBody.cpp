@@ -196,19 +196,11 @@ void Ellipsoid(Builder& builder, Slot slot, QVector3D centre, QVector3D radii, i
     }
 }
 
-/// A limb on joint `self`, blending half-way into `parent` at its start and into `child` at its end.
-Weigh Limb(int parent, int self, int child)
+/// A limb that moves rigidly with joint `self`. Its rounded ends overlap its neighbours at the joints, which a blend
+/// across a sharp bend would pinch instead.
+Weigh Limb(int self)
 {
-    return [=](float along, QVector3D) -> std::pair<std::array<int, 4>, std::array<float, 4>> {
-        constexpr float kBlend = 0.3f;
-        if (along < kBlend && parent >= 0) {
-            const float share = 0.5f * (kBlend - along) / kBlend;
-            return {{self, parent, 0, 0}, {1 - share, share, 0, 0}};
-        }
-        if (along > 1 - kBlend && child >= 0) {
-            const float share = 0.5f * (along - (1 - kBlend)) / kBlend;
-            return {{self, child, 0, 0}, {1 - share, share, 0, 0}};
-        }
+    return [=](float, QVector3D) -> std::pair<std::array<int, 4>, std::array<float, 4>> {
         return {{self, 0, 0, 0}, {1, 0, 0, 0}};
     };
 }
@@ -308,16 +300,16 @@ std::shared_ptr<const SkinnedMeshData> BodyMesh(Body body, int detail)
             {p.torsoTop, 0.115f}, sides + 2, caps, torso);
     // Pelvis, in the trousers.
     Capsule(
-        builder, Bottom, at("LeftUpperLeg") + QVector3D(0, 0.03f, 0), at("RightUpperLeg") + QVector3D(0, 0.03f, 0),
-        {0.11f, 0.1f}, {0.11f, 0.1f}, sides, caps, [=](float, QVector3D position) {
+        builder, Bottom, at("LeftUpperLeg") + QVector3D(0.035f, 0.035f, 0),
+        at("RightUpperLeg") + QVector3D(-0.035f, 0.035f, 0), {0.09f, 0.09f}, {0.09f, 0.09f}, sides, caps,
+        [=](float, QVector3D position) {
             const float t = std::clamp((position.y() - (hipsY - 0.1f)) / (spineY - hipsY + 0.1f), 0.0f, 1.0f);
             return std::pair{std::array<int, 4>{hips, spine, 0, 0}, std::array<float, 4>{1 - t * 0.3f, t * 0.3f, 0, 0}};
         });
     Capsule(builder, Skin, at("Neck") - QVector3D(0, 0.05f, 0), at("Head") + QVector3D(0, 0.02f, 0), {0.045f, 0.045f},
-            {0.043f, 0.043f}, sides, 0, Limb(chest, neck, head));
+            {0.043f, 0.043f}, sides, 0, Limb(neck));
 
     for (const QString side : {"Left", "Right"}) {
-        const int shoulder = index(side + "Shoulder");
         const int upperArm = index(side + "UpperArm");
         const int lowerArm = index(side + "LowerArm");
         const int hand = index(side + "Hand");
@@ -326,17 +318,15 @@ std::shared_ptr<const SkinnedMeshData> BodyMesh(Body body, int detail)
         const int foot = index(side + "Foot");
         const float w = p.limb;
         Capsule(builder, Top, at(side + "UpperArm"), at(side + "LowerArm"), QVector2D(0.052f, 0.052f) * w,
-                QVector2D(0.042f, 0.042f) * w, sides, caps, Limb(shoulder, upperArm, lowerArm));
+                QVector2D(0.042f, 0.042f) * w, sides, caps, Limb(upperArm));
         Capsule(builder, Skin, at(side + "LowerArm"), at(side + "Hand") + QVector3D(0, 0.02f, 0),
-                QVector2D(0.04f, 0.04f) * w, QVector2D(0.032f, 0.032f) * w, sides, caps,
-                Limb(upperArm, lowerArm, hand));
+                QVector2D(0.04f, 0.04f) * w, QVector2D(0.032f, 0.032f) * w, sides, caps, Limb(lowerArm));
         Ellipsoid(builder, Skin, at(side + "Hand") + QVector3D(0, -0.06f, 0.005f), QVector3D(0.03f, 0.065f, 0.045f) * w,
                   hand, sides, caps + 3);
         Capsule(builder, Bottom, at(side + "UpperLeg"), at(side + "LowerLeg"),
-                QVector2D(0.085f, 0.085f) * (0.5f + 0.5f * w), QVector2D(0.06f, 0.06f), sides, caps,
-                Limb(hips, upperLeg, lowerLeg));
+                QVector2D(0.085f, 0.085f) * (0.5f + 0.5f * w), QVector2D(0.06f, 0.06f), sides, caps, Limb(upperLeg));
         Capsule(builder, Bottom, at(side + "LowerLeg"), at(side + "Foot") + QVector3D(0, 0.02f, 0),
-                QVector2D(0.058f, 0.058f), QVector2D(0.045f, 0.045f), sides, caps, Limb(upperLeg, lowerLeg, foot));
+                QVector2D(0.058f, 0.058f), QVector2D(0.045f, 0.045f), sides, caps, Limb(lowerLeg));
         Capsule(builder, Shoes, at(side + "Foot") + QVector3D(0, -0.02f, -0.03f),
                 at(side + "Toes") + QVector3D(0, 0.005f, 0), QVector2D(0.04f, 0.048f), QVector2D(0.03f, 0.045f), sides,
                 caps, [=](float, QVector3D) {

@@ -417,6 +417,117 @@ Clip HandUp()
         .Done();
 }
 
+/// The reactions to the emoticons a visitor sends: a smile, a thumbs-up, a hand on the heart, a laugh and surprise.
+std::vector<std::pair<const char*, Clip>> Reactions()
+{
+    std::vector<std::pair<const char*, Clip>> reactions;
+    reactions.emplace_back(
+        "Smile",
+        Maker("Smile", 1.6f, false)
+            .Rotate("Head", {{0, 0, 0, 0}, {0.3f, 6, 0, -10}, {0.7f, -2, 0, 8}, {1.1f, 4, 0, -6}, {1.6f, 0, 0, 0}})
+            .Rotate("Chest", {{0, 0, 0, 0}, {0.5f, -3, 0, 0}, {1.6f, 0, 0, 0}})
+            .Event(0, "BusyEvent")
+            .Done());
+    reactions.emplace_back(
+        "Like", Maker("Like", 2, false)
+                    .Rotate("RightUpperArm", {{0, 0, 0, 5}, {0.35f, -25, -10, 14}, {1.6f, -25, -10, 14}, {2, 0, 0, 5}})
+                    .Rotate("RightLowerArm", {{0, -10, 0, 0},
+                                              {0.35f, -125, 0, 0},
+                                              {0.7f, -135, 0, 0},
+                                              {1.0f, -125, 0, 0},
+                                              {1.6f, -125, 0, 0},
+                                              {2, -10, 0, 0}})
+                    .Rotate("RightHand", {{0, 0, 0, 0}, {0.35f, 0, 0, -80}, {1.6f, 0, 0, -80}, {2, 0, 0, 0}})
+                    .Rotate("Head", {{0, 0, 0, 0}, {0.35f, 4, 6, 0}, {1.6f, 4, 6, 0}, {2, 0, 0, 0}})
+                    .Event(0, "BusyEvent")
+                    .Done());
+    reactions.emplace_back(
+        "Love",
+        Maker("Love", 2.2f, false)
+            .Rotate("LeftUpperArm", {{0, 0, 0, -5}, {0.4f, -28, 32, -4}, {1.8f, -28, 32, -4}, {2.2f, 0, 0, -5}})
+            .Rotate("LeftLowerArm", {{0, -10, 0, 0}, {0.4f, -118, 38, 0}, {1.8f, -118, 38, 0}, {2.2f, -10, 0, 0}})
+            .Rotate("RightUpperArm", {{0, 0, 0, 5}, {0.45f, -22, -20, 6}, {1.8f, -22, -20, 6}, {2.2f, 0, 0, 5}})
+            .Rotate("RightLowerArm", {{0, -10, 0, 0}, {0.45f, -112, -52, 0}, {1.8f, -112, -52, 0}, {2.2f, -10, 0, 0}})
+            .Rotate("Head", {{0, 0, 0, 0}, {0.4f, 8, 0, 12}, {1.8f, 8, 0, 12}, {2.2f, 0, 0, 0}})
+            .Event(0, "BusyEvent")
+            .Done());
+    reactions.emplace_back(
+        "Laugh",
+        Maker("Laugh", 2, false)
+            .Rotate("Head", {{0, 0, 0, 0}, {0.3f, -22, 0, 0}, {1.6f, -22, 0, 4}, {2, 0, 0, 0}})
+            .Rotate("Chest", {{0, 0, 0, 0},
+                              {0.3f, -6, 0, 0},
+                              {0.45f, -2, 0, 0},
+                              {0.6f, -7, 0, 0},
+                              {0.75f, -2, 0, 0},
+                              {0.9f, -7, 0, 0},
+                              {1.05f, -2, 0, 0},
+                              {1.2f, -7, 0, 0},
+                              {1.6f, -4, 0, 0},
+                              {2, 0, 0, 0}})
+            .Rotate("LeftUpperArm", {{0, 0, 0, -5}, {0.3f, -12, 20, -14}, {1.6f, -12, 20, -14}, {2, 0, 0, -5}})
+            .Rotate("RightUpperArm", {{0, 0, 0, 5}, {0.3f, -12, -20, 14}, {1.6f, -12, -20, 14}, {2, 0, 0, 5}})
+            .Rotate("LeftLowerArm", {{0, -10, 0, 0}, {0.3f, -80, 30, 0}, {1.6f, -80, 30, 0}, {2, -10, 0, 0}})
+            .Rotate("RightLowerArm", {{0, -10, 0, 0}, {0.3f, -80, -30, 0}, {1.6f, -80, -30, 0}, {2, -10, 0, 0}})
+            .Event(0, "BusyEvent")
+            .Done());
+    reactions.emplace_back(
+        "Surprised",
+        Maker("Surprised", 1.8f, false)
+            .Rotate("LeftUpperArm", {{0, 0, 0, -5}, {0.25f, -38, 18, -22}, {1.4f, -38, 18, -22}, {1.8f, 0, 0, -5}})
+            .Rotate("RightUpperArm", {{0, 0, 0, 5}, {0.25f, -38, -18, 22}, {1.4f, -38, -18, 22}, {1.8f, 0, 0, 5}})
+            .Rotate("LeftLowerArm", {{0, -10, 0, 0}, {0.25f, -135, 10, 0}, {1.4f, -135, 10, 0}, {1.8f, -10, 0, 0}})
+            .Rotate("RightLowerArm", {{0, -10, 0, 0}, {0.25f, -135, -10, 0}, {1.4f, -135, -10, 0}, {1.8f, -10, 0, 0}})
+            .Rotate("Head", {{0, 0, 0, 0}, {0.25f, -12, 0, 0}, {1.4f, -12, 0, 0}, {1.8f, 0, 0, 0}})
+            .Rotate("Spine", {{0, 0, 0, 0}, {0.25f, -5, 0, 0}, {1.4f, -5, 0, 0}, {1.8f, 0, 0, 0}})
+            .Event(0, "BusyEvent")
+            .Done());
+    return reactions;
+}
+
+/// Seated drawing on a tablet held in the left hand: the right hand works in one of seven strokes while the head
+/// follows it.
+std::vector<Clip> DrawingPoses()
+{
+    std::vector<Clip> poses;
+    for (int stroke = 1; stroke <= 7; ++stroke) {
+        const float across = 4.0f + 2.0f * float(stroke % 4);
+        const float along = 3.0f + 1.5f * float((stroke * 3) % 5);
+        const float cycles = float(1 + stroke % 3);
+        poses.push_back(
+            Maker(qPrintable(QString("SittingDraw%1").arg(stroke)), 3, true)
+                .Hold("Spine", 10, 0, 0)
+                .Hold("LeftUpperArm", -30, 22, -6)
+                .Hold("LeftLowerArm", -78, 28, 0)
+                .Hold("LeftHand", 0, 0, -60)
+                .Cycle(
+                    "RightUpperArm",
+                    [=](float p) { return Angles(-34 + along * Sin(p, cycles), -18 + across * Cos(p, cycles), 8); }, 24)
+                .Cycle(
+                    "RightLowerArm", [=](float p) { return Angles(-72 + along * Cos(p, cycles * 2), -22, 0); }, 24)
+                .Cycle(
+                    "Head", [=](float p) { return Angles(24, -6 + across * 0.6f * Cos(p, cycles), 0); }, 24)
+                .Done());
+    }
+    return poses;
+}
+
+/// Small nods and tilts while speaking.
+Clip Talking()
+{
+    return Maker("Talking", 2.4f, true)
+        .Rotate("Head", {{0, 0, 0, 0},
+                         {0.3f, 5, 3, -3},
+                         {0.6f, -1, -2, 2},
+                         {0.9f, 4, 0, 0},
+                         {1.3f, 0, 4, 3},
+                         {1.7f, 5, -3, -2},
+                         {2.0f, 1, 0, 0},
+                         {2.4f, 0, 0, 0}})
+        .Rotate("Neck", {{0, 0, 0, 0}, {1.2f, 2, 2, 0}, {2.4f, 0, 0, 0}})
+        .Done();
+}
+
 // ---- Sitting
 
 /// The seated pose: thighs forward, shins down, hands on the thighs, the hips lowered onto a seat 0.45 m high.
@@ -628,21 +739,21 @@ Clip DanceYmca()
                                   {4, -10, 0, 145}})
         .Rotate("LeftLowerArm", {{0, 0, 0, 0},
                                  {0.7f, 0, 0, 0},
-                                 {1, 0, 0, 115},
-                                 {1.7f, 0, 0, 115},
+                                 {1, 0, 0, -100},
+                                 {1.7f, 0, 0, -100},
                                  {2, 0, 0, 45},
                                  {2.7f, 0, 0, 45},
-                                 {3, 0, 0, 40},
-                                 {3.7f, 0, 0, 40},
+                                 {3, 0, 0, -35},
+                                 {3.7f, 0, 0, -35},
                                  {4, 0, 0, 0}})
         .Rotate("RightLowerArm", {{0, 0, 0, 0},
                                   {0.7f, 0, 0, 0},
-                                  {1, 0, 0, -115},
-                                  {1.7f, 0, 0, -115},
+                                  {1, 0, 0, 100},
+                                  {1.7f, 0, 0, 100},
                                   {2, 0, 0, 70},
                                   {2.7f, 0, 0, 70},
-                                  {3, 0, 0, -40},
-                                  {3.7f, 0, 0, -40},
+                                  {3, 0, 0, 35},
+                                  {3.7f, 0, 0, 35},
                                   {4, 0, 0, 0}})
         .Rotate("Chest", {{0, 0, 0, 0}, {2, 0, 0, 0}, {2.3f, 0, 0, 8}, {2.7f, 0, 0, 8}, {3, 0, 0, 0}, {4, 0, 0, 0}})
         .Rotate("Head", {{0, -10, 0, 0}, {1, 0, 0, 0}, {2, -4, -10, 6}, {3, -12, 0, 0}, {4, -10, 0, 0}});
@@ -742,7 +853,7 @@ Clip PushUp()
     // A plank on the hands and toes, lowered and raised by the elbows.
     return Maker("PushUpGym", 1.8f, true)
         .Move("Hips",
-              {{0, 0, -0.6f, 0.35f}, {0.8f, 0, -0.78f, 0.42f}, {1.0f, 0, -0.78f, 0.42f}, {1.8f, 0, -0.6f, 0.35f}})
+              {{0, 0, -0.52f, 0.35f}, {0.8f, 0, -0.7f, 0.42f}, {1.0f, 0, -0.7f, 0.42f}, {1.8f, 0, -0.52f, 0.35f}})
         .Rotate("Hips", {{0, 66, 0, 0}, {0.8f, 79, 0, 0}, {1.0f, 79, 0, 0}, {1.8f, 66, 0, 0}})
         .Hold("Spine", 0, 0, 0)
         .Rotate("Head", {{0, -45, 0, 0}, {0.8f, -55, 0, 0}, {1.0f, -55, 0, 0}, {1.8f, -45, 0, 0}})
@@ -781,6 +892,9 @@ struct Library {
         {"Wave", Wave()},           {"Clap", Clap()},           {"PointOut1", PointOut(1)},
         {"PointOut2", PointOut(2)}, {"PointOut3", PointOut(3)}, {"HandUp", HandUp()},
     };
+    std::vector<std::pair<const char*, Clip>> reactions = Reactions();
+    Clip talking = Talking();
+    std::vector<Clip> drawing = DrawingPoses();
     std::vector<std::pair<const char*, Clip>> boolDances = {{"Dance_Twist", DanceTwist()},
                                                             {"Dance_HandsUp", DanceHandsUp()}};
     std::vector<std::pair<const char*, Clip>> triggeredDances = {{"Dance_YMCA", DanceYmca()},
@@ -837,6 +951,11 @@ std::shared_ptr<const C> MakeController()
     };
     for (const auto& [name, clip] : clips.gestures)
         controller->parameters.push_back({name, C::Kind::Trigger, 0});
+    for (const auto& [name, clip] : clips.reactions)
+        controller->parameters.push_back({name, C::Kind::Trigger, 0});
+    controller->parameters.push_back({"Talking", C::Kind::Bool, 0});
+    controller->parameters.push_back({"Draw", C::Kind::Bool, 0});
+    controller->parameters.push_back({"SittingDraw", C::Kind::Int, 0});
     for (const auto& [name, clip] : clips.boolDances)
         controller->parameters.push_back({name, C::Kind::Bool, 0});
     for (const auto& [name, clip] : clips.triggeredDances)
@@ -940,7 +1059,9 @@ std::shared_ptr<const C> MakeController()
                    {},
                    {}};
     upper.states.push_back({"None", {}, {}, 1});
-    for (const auto& [parameter, clip] : clips.gestures) {
+    std::vector<std::pair<const char*, Clip>> oneShots = clips.gestures;
+    oneShots.insert(oneShots.end(), clips.reactions.begin(), clips.reactions.end());
+    for (const auto& [parameter, clip] : oneShots) {
         upper.states.push_back({parameter, {{clip, 0, 1}}, {}, 1});
         upper.transitions.push_back({"", parameter, {Is(parameter, C::Condition::If)}, 0.2f, {}});
         upper.transitions.push_back({parameter, "None", {}, 0.3f, 0.88f});
@@ -958,13 +1079,41 @@ std::shared_ptr<const C> MakeController()
         const QString name = "SittingTop" + QString::number(i + 1);
         const float pose = float(i + 1);
         upper.states.push_back({name, {{clips.sittingTop[i], 0, 1}}, {}, 1});
-        upper.transitions.push_back(
-            {"None", name, {Is("SittingTop", C::Condition::Equals, pose), Is("Sit", C::Condition::If)}, 0.6f, {}});
+        upper.transitions.push_back({"None",
+                                     name,
+                                     {Is("SittingTop", C::Condition::Equals, pose), Is("Sit", C::Condition::If),
+                                      Is("Draw", C::Condition::IfNot)},
+                                     0.6f,
+                                     {}});
         upper.transitions.push_back({name, "None", {Is("SittingTop", C::Condition::NotEqual, pose)}, 0.5f, {}});
         upper.transitions.push_back({name, "None", {Is("Sit", C::Condition::IfNot)}, 0.4f, {}});
+        upper.transitions.push_back({name, "None", {Is("Draw", C::Condition::If)}, 0.3f, {}});
     }
 
-    controller->layers = {std::move(body), std::move(upper)};
+    for (std::size_t i = 0; i < clips.drawing.size(); ++i) {
+        const QString name = "SittingDraw" + QString::number(i + 1);
+        const float pose = float(i + 1);
+        upper.states.push_back({name, {{clips.drawing[i], 0, 1}}, {}, 1});
+        upper.transitions.push_back(
+            {"None",
+             name,
+             {Is("Draw", C::Condition::If), Is("SittingDraw", C::Condition::Equals, pose), Is("Sit", C::Condition::If)},
+             0.5f,
+             {}});
+        for (const C::Condition& done :
+             {Is("Draw", C::Condition::IfNot), Is("SittingDraw", C::Condition::NotEqual, pose),
+              Is("Sit", C::Condition::IfNot)})
+            upper.transitions.push_back({name, "None", {done}, 0.5f, {}});
+    }
+
+    // The head nods along while its owner speaks, whatever the body does.
+    C::Layer head{"Head", {"Neck", "Head"}, {}, {}};
+    head.states.push_back({"None", {}, {}, 1});
+    head.states.push_back({"Talking", {{clips.talking, 0, 1}}, {}, 1});
+    head.transitions.push_back({"None", "Talking", {Is("Talking", C::Condition::If)}, 0.3f, {}});
+    head.transitions.push_back({"Talking", "None", {Is("Talking", C::Condition::IfNot)}, 0.4f, {}});
+
+    controller->layers = {std::move(body), std::move(upper), std::move(head)};
     return controller;
 }
 
@@ -984,7 +1133,9 @@ std::vector<std::shared_ptr<const AnimationClip>> Clips()
     for (const auto* list :
          {&library.standingBottom, &library.standingTop, &library.sittingBottom, &library.sittingTop})
         all.insert(all.end(), list->begin(), list->end());
-    for (const auto* list : {&library.gestures, &library.boolDances, &library.triggeredDances}) {
+    all.push_back(library.talking);
+    all.insert(all.end(), library.drawing.begin(), library.drawing.end());
+    for (const auto* list : {&library.gestures, &library.reactions, &library.boolDances, &library.triggeredDances}) {
         for (const auto& [name, clip] : *list)
             all.push_back(clip);
     }

@@ -39,21 +39,21 @@ void HumanoidFigure::OnCreate()
 
     billboard = Instantiate("FigureBillboard", Object());
     billboard.SetName("Billboard");
-    const Ref<class Billboard> quad = billboard.Get<class Billboard>();
+    const Ref<Billboard> quad = billboard.Get<Billboard>();
     quad->height = Humanoid::RestPosition(body, "Head").y() + 0.25f;
     quad->width = quad->height * 0.4f;
     billboard.SetLocalPosition({0, quad->height / 2, 0});
     quad->SetPicture(Picture());
     lod.push_back({thresholds[3], {billboard}});
 
-    animator = Object().Get<class Animator>();
+    animator = Object().Get<Animator>();
     if (!animator)
-        animator = Object().Add<class Animator>();
+        animator = Object().Add<Animator>();
     animator->SetController(Humanoid::Controller());
 
-    lodGroup = Object().Get<class LodGroup>();
+    lodGroup = Object().Get<LodGroup>();
     if (!lodGroup)
-        lodGroup = Object().Add<class LodGroup>();
+        lodGroup = Object().Add<LodGroup>();
     lodGroup->SetLevels(std::move(lod));
 }
 

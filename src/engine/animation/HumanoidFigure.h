@@ -8,6 +8,9 @@
 class Animator;
 class LodGroup;
 class SkinnedMesh;
+Q_MOC_INCLUDE("engine/animation/Animator.h")
+Q_MOC_INCLUDE("engine/render/LodGroup.h")
+Q_MOC_INCLUDE("engine/render/SkinnedMesh.h")
 
 /// A plain generated person on the shared rig: the skeleton, the body at three levels of detail, a billboard for
 /// far away, an `Animator` playing the humanoid controller and a `LodGroup`, all made on its node when it wakes.
@@ -28,19 +31,19 @@ class HumanoidFigure : public Component {
     SCENE_VALUE(float, cullBelow, 0.03f)
 
 public:
-    Ref<class Animator> Animator() const { return animator; }
-    Ref<class LodGroup> LodGroup() const { return lodGroup; }
+    Ref<Animator> Motion() const { return animator; }
+    Ref<LodGroup> Levels() const { return lodGroup; }
     /// The body mesh of a level of detail, 0 to 2.
     Ref<SkinnedMesh> Body(int level) const;
-    GameObject Billboard() const { return billboard; }
+    GameObject BillboardQuad() const { return billboard; }
     GameObject Armature() const { return armature; }
 
 private:
     void OnCreate() override;
     QImage Picture() const;
 
-    Ref<class Animator> animator;
-    Ref<class LodGroup> lodGroup;
+    Ref<Animator> animator;
+    Ref<LodGroup> lodGroup;
     std::vector<GameObject> levels;
     GameObject billboard;
     GameObject armature;

@@ -88,6 +88,15 @@ void Mesh::SetColor(const QString& property, const QColor& color, int slot) cons
         material.setProperty(name, color);
 }
 
+void Mesh::SetFloat(const QString& property, float value, int slot) const
+{
+    const QObject* shared = Material(slot);
+    const QByteArray name = QmlName(property);
+    if (!shared || !shared->property(name).canConvert<float>())
+        return;
+    OwnMaterial(slot).setProperty(name, value);
+}
+
 void Mesh::SetTexture(const QString& property, const QImage& image, int slot) const
 {
     QObject& material = OwnMaterial(slot);

@@ -26,6 +26,9 @@ public:
     /// Does nothing when the material has no such property.
     void SetColor(const QString& property, const QColor& color, int slot = 0) const;
 
+    /// A number, such as "_Opacity"; does nothing when the material has no such property.
+    void SetFloat(const QString& property, float value, int slot = 0) const;
+
     /// A null image removes the texture.
     void SetTexture(const QString& property, const QImage& image, int slot = 0) const;
     /// Slides a texture that `SetTexture` has set.

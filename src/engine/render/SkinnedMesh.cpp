@@ -131,6 +131,21 @@ void SkinnedMesh::Mix()
     emit verticesChanged();
 }
 
+void SkinnedMesh::OnEnable()
+{
+    if (data && boundRoot && !skin)
+        Bind(boundRoot.data());
+}
+
+void SkinnedMesh::OnDisable()
+{
+    // A skin recomputes its joints' transforms whenever one moves, shown or not.
+    if (skin) {
+        ModelOf(Object()).setSkin(nullptr);
+        delete std::exchange(skin, nullptr);
+    }
+}
+
 void SkinnedMesh::OnLateFrame()
 {
     if (dirty && data)

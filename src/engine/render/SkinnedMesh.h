@@ -12,6 +12,7 @@ class QQuick3DSkin;
 /// Gives the `Model` it sits on vertex data from C++ that follows a skeleton's bones, with blend shapes mixed on the
 /// CPU. The bones are nodes found by name under `rootBone`; the model's own placement does not matter once it is
 /// skinned. Blend-shape weights run from 0 to 100 and are mixed once in the late frame after any of them changes.
+/// While its object is inactive (a level of detail not shown) it lets go of the bones, which then cost it nothing.
 class SkinnedMesh : public Component {
     Q_OBJECT
     QML_ELEMENT
@@ -45,7 +46,7 @@ public:
     /// Where a vertex stands in the world now, posed by its bones as the renderer poses it.
     QVector3D SkinnedPosition(int vertex) const;
 
-    /// Bounds of the vertices at rest, in the space of the root bone's parent: centre and size.
+    /// Bounds of the vertices at rest, in the mesh's own space: centre and size.
     QVector3D BoundsCentre() const { return boundsCentre; }
     QVector3D BoundsSize() const { return boundsSize; }
 
@@ -55,6 +56,8 @@ signals:
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnLateFrame() override;
     void Upload();
     void Mix();

@@ -28,7 +28,12 @@ Viewport::Viewport() : window(std::make_unique<QQuickWindow>()), view(new QQuick
     world = root;
 }
 
-Viewport::~Viewport() = default;
+Viewport::~Viewport()
+{
+    // The view frees what it drew of the world only while the world is still in it.
+    view->setImportScene(nullptr);
+    delete static_cast<QObject*>(world);
+}
 
 void Viewport::ShowScene(GameObject scene)
 {

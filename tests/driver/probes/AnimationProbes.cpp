@@ -43,6 +43,11 @@ const Command commands[] = {
          return nullptr;
      }},
     {"animate", Animate},
+    {"turn",
+     [](const Json& arguments) -> Json {
+         User::Find(TextOf(arguments, "path"), Inactive::Include).SetRotation(Yaw(arguments.at("degrees")));
+         return nullptr;
+     }},
     {"lodLevel",
      [](const Json& arguments) -> Json {
          const GameObject object = User::Find(TextOf(arguments, "path"), Inactive::Include);
