@@ -160,8 +160,7 @@ void AvatarBodySettings::SetUpLevels(float level0, float level1, float level2, f
         }
         levels.push_back(std::move(entry));
     }
-    if (QObject* material = Mesh(billboard).Material())
-        material->setProperty("opacity", 1.0);
+    Mesh(billboard).SetFloat("_Opacity", 1);
     levels.push_back({level3, {billboard}});
     lodSetted = true;
     lodGroup->SetLevels(std::move(levels));
