@@ -36,6 +36,17 @@ TEST(journey, avatarGallery)
     ada.WaitForScene("AvatarGallery");
     ada.WaitFrames(30);
     ada.Picture("twenty-avatars");
+
+    // Close by, the front row shows its finest level: faces, hair and clothes.
+    ada.Ask("place", {{"path", "GalleryCamera"}, {"position", {0, 1.45, 2.6}}, {"degrees", 180}});
+    ada.WaitFrames(10);
+    ada.Picture("front-row");
+    ada.Ask("place", {{"path", "GalleryCamera"}, {"position", {-1.0, 1.55, 1.1}}, {"degrees", 180}});
+    ada.WaitFrames(10);
+    ada.Picture("faces");
+    ada.Ask("place", {{"path", "GalleryCamera"}, {"position", {0.5, 1.2, -3.4}}, {"degrees", 0}, {"pitch", 4}});
+    ada.WaitFrames(10);
+    ada.Picture("from-behind");
 }
 
 TEST(journey, avatarPreview)

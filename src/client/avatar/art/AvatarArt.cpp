@@ -72,7 +72,7 @@ void TorsoShape(MeshBuilder& b, int slot, float e, float down, const Detail& d)
               {m.torsoBottom * 0.95f + e, 0.11f + e}, {m.torsoTop + e, 0.115f + e}, d.sides + 2, d.caps, b.Trunk());
     if (m.female) {
         for (const float x : {-0.065f, 0.065f})
-            b.Ellipsoid(slot, {x, b.At("Chest").y() + 0.035f, 0.066f},
+            b.Ellipsoid(slot, {x, b.At("Chest").y() + 0.035f, 0.06f},
                         QVector3D(0.058f, 0.052f, 0.045f) + QVector3D(e, e, e), b.On("Chest"), d.sides, d.small);
     }
 }
@@ -604,11 +604,12 @@ std::vector<std::shared_ptr<const Wearable>> Accessories(Body body)
 {
     std::vector<std::shared_ptr<const Wearable>> list;
     list.push_back(Make(body, "Scarf", 0, kClothColours, {}, [](MeshBuilder& b, const Detail& d, int) {
-        const QVector3D neck = b.At("Neck") - QVector3D(0, 0.0f, 0);
-        b.Ring(0, neck, {0, 1, 0.2f}, Round(0.058f), 0.02f, b.On("Neck"), d.sides + 2, d.small);
-        b.Capsule(0, neck + QVector3D(0.03f, -0.03f, 0.07f),
-                  neck + QVector3D(0.045f, -0.2f, 0.11f + (MeasuresOf(b.body).female ? 0.03f : 0.0f)), {0.025f, 0.008f},
-                  {0.028f, 0.008f}, d.small, 1, b.On("Chest"));
+        // A thick roll around the neck, above the collar line, with one end hanging over the chest.
+        const QVector3D neck = b.At("Neck") + QVector3D(0, 0.02f, 0);
+        b.Ring(0, neck, {0, 1, 0.25f}, Round(0.062f), 0.026f, b.On("Neck"), d.sides + 2, d.small);
+        const float front = MeasuresOf(b.body).female ? 0.165f : 0.155f;
+        b.Capsule(0, neck + QVector3D(0.035f, -0.03f, 0.085f), neck + QVector3D(0.05f, -0.24f, front), {0.03f, 0.01f},
+                  {0.033f, 0.01f}, d.small, 1, b.On("Chest"));
     }));
     list.push_back(Make(
         body, "Watch", 0, {"#2d3436", "#8a5a3b", "#c0c6cc"}, {"#f2f0ea", "#e8b83a"},

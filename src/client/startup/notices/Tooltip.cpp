@@ -78,7 +78,8 @@ Widget Tooltip::Generate(const QColor& background, const QColor& ink, int size) 
 void Tooltip::PlaceAt(QVector2D pointer) const
 {
     const QRectF bounds = _Tooltip.Item().mapRectToScene(_Tooltip.Item().boundingRect());
-    const QVector2D half = QVector2D(QPointF(bounds.width(), bounds.height()) / 2) + QVector2D(kEdgeMargin, kEdgeMargin);
+    const QVector2D half =
+        QVector2D(QPointF(bounds.width(), bounds.height()) / 2) + QVector2D(kEdgeMargin, kEdgeMargin);
     const QVector2D limit = Screen::Size() - half;
 
     // Near an edge it stays on the screen, and at the top it goes below the pointer.
