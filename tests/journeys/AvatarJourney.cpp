@@ -44,9 +44,19 @@ TEST(journey, avatarGallery)
     ada.Ask("place", {{"path", "GalleryCamera"}, {"position", {-1.0, 1.55, 1.1}}, {"degrees", 180}});
     ada.WaitFrames(10);
     ada.Picture("faces");
-    ada.Ask("place", {{"path", "GalleryCamera"}, {"position", {0.5, 1.2, -3.4}}, {"degrees", 0}, {"pitch", 4}});
+    ada.Ask("place", {{"path", "GalleryCamera"}, {"position", {0.4, 3.0, -8.5}}, {"degrees", 0}, {"pitch", 14}});
     ada.WaitFrames(10);
     ada.Picture("from-behind");
+
+    // Far away the avatars give way to coarser levels, and at last to their flat pictures.
+    ada.Ask("place", {{"path", "GalleryCamera"}, {"position", {0, 1.6, 7}}, {"degrees", 180}});
+    ada.WaitFrames(10);
+    EXPECT_EQ(ada.Ask("lodLevel", {{"path", "Avatar0"}}), 1);
+    ada.Picture("middle-distance");
+    ada.Ask("place", {{"path", "GalleryCamera"}, {"position", {0, 1.6, 55}}, {"degrees", 180}});
+    ada.WaitFrames(10);
+    EXPECT_EQ(ada.Ask("lodLevel", {{"path", "Avatar0"}}), 3);
+    ada.Picture("far");
 }
 
 TEST(journey, avatarPreview)

@@ -19,6 +19,11 @@ Scene {
         brightness: 0.45
     }
 
+    DirectionalLight {
+        eulerRotation: Qt.vector3d(-25, -20, 0)
+        brightness: 0.55
+    }
+
     SceneCamera {
         objectName: "GalleryCamera"
         position: Qt.vector3d(0, 2.35, -5.6)
