@@ -611,7 +611,7 @@ std::vector<std::shared_ptr<const Wearable>> Accessories(Body body)
         b.Capsule(0, neck + QVector3D(0.035f, -0.03f, 0.085f), neck + QVector3D(0.05f, -0.24f, front), {0.03f, 0.01f},
                   {0.033f, 0.01f}, d.small, 1, b.On("Chest"));
     }));
-    list.push_back(Make(
+    auto watch = std::const_pointer_cast<Wearable>(Make(
         body, "Watch", 0, {"#2d3436", "#8a5a3b", "#c0c6cc"}, {"#f2f0ea", "#e8b83a"},
         [](MeshBuilder& b, const Detail& d, int) {
             const float w = MeasuresOf(b.body).limb;
@@ -620,6 +620,9 @@ std::vector<std::shared_ptr<const Wearable>> Accessories(Body body)
             b.Ellipsoid(1, wrist + QVector3D(-0.036f * w - 0.004f, 0, 0), {0.005f, 0.012f, 0.012f},
                         b.On("LeftLowerArm"), d.small, 4);
         }));
+    // The face sits on the outside of the left wrist.
+    watch->iconTurn = 70;
+    list.push_back(watch);
     list.push_back(Make(body, "None", 0, kClothColours, {}, {}));
     return list;
 }

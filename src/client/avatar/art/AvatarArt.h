@@ -39,6 +39,8 @@ struct Wearable {
     std::vector<QColor> secondaryColors;
     /// For a beard: the head's shapes that it copies.
     std::vector<int> blendShapes;
+    /// How far its icon turns the figure about the up axis, in degrees, for an item that sits on the figure's side.
+    float iconTurn = 0;
 };
 
 /// The wearables of a type, by its hundred (700 hair, 100 beard, ... as the element ids number them).

@@ -14,14 +14,16 @@ const QColor kIconSkin("#e3b08f");
 const QColor kIconGround("#eef2f6");
 
 /// The front rectangle that the vertices of `data` cover, made square and padded.
-QRectF Frame(const SkinnedMeshData& data, float pad)
+QRectF Frame(const SkinnedMeshData& data, float pad, float turn = 0)
 {
+    const QQuaternion rotation = QQuaternion::fromAxisAndAngle(0, 1, 0, turn);
     float left = 1e9f, right = -1e9f, low = 1e9f, high = -1e9f;
     for (const SkinVertex& v : data.vertices) {
-        left = std::min(left, -v.position.x());
-        right = std::max(right, -v.position.x());
-        low = std::min(low, v.position.y());
-        high = std::max(high, v.position.y());
+        const QVector3D p = rotation.rotatedVector(v.position);
+        left = std::min(left, -p.x());
+        right = std::max(right, -p.x());
+        low = std::min(low, p.y());
+        high = std::max(high, p.y());
     }
     // Small items are framed with some of the figure around them, so that one can tell where they sit.
     constexpr float kSmallestFrame = 0.26f;
@@ -68,7 +70,7 @@ QImage WearableIcon(Body body, const AvatarArt::Wearable& art)
     if (!art.secondaryColors.empty())
         colours.push_back(art.secondaryColors.front());
     pieces.push_back({&mesh, colours, {}});
-    return AvatarPicture::Render(pieces, kIconSize, Frame(mesh, 0.25f), 0, kIconGround);
+    return AvatarPicture::Render(pieces, kIconSize, Frame(mesh, 0.25f, art.iconTurn), art.iconTurn, kIconGround);
 }
 
 /// The head with one shape at full weight, framed on the feature it changes.
