@@ -1,7 +1,7 @@
 #include "services/Services.h"
 
+#include "services/backend/AvatarStorage.h"
 #include "services/content/ContentShelf.h"
-
 #include "services/core/SampleEvent.h"
 #include "services/core/Secrets.h"
 
@@ -54,6 +54,7 @@ Services::Services(const QString& dataFolder) : folder(dataFolder)
     MakeIdentity();
 
     Backend::Register(backend, *store);
+    AvatarStorage::Register(backend, *store);
     ServeVenues();
     channel = std::make_unique<Channel>(channelServer, *store);
 }
