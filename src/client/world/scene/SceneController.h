@@ -19,10 +19,10 @@ class SceneController : public NetworkBehaviour {
     SCENE_OPTIONAL_OBJECT(GameObject, speakingAreaMaster)
     SCENE_OPTIONAL_OBJECT(GameObject, allSilentModeCollider)
     SCENE_OPTIONAL_OBJECT(GameObject, workshopModeCollider)
+    /// The template of the networked player, copied in every client of the room.
+    SCENE_VALUE(QString, playerTemplate, "CharacterPrefab")
 
 public:
-    /// The template of the networked player, copied in every client of the room.
-    static inline const QString kPlayerTemplate = "CharacterPrefab";
     static inline const QString kDefaultSpawnPoint = "InstantiatePosition";
     static inline const QString kGateSpawnPrefix = "InstantiatePosition_";
 
