@@ -19,7 +19,7 @@ Scene {
     property real spawnYaw: 0
     // What the venue offers; each venue sets its kind and switches.
     property SceneSettings settings: SceneSettings {
-        voiceSystem: SceneSettings.AGORA
+        voiceSystem: SceneSettings.VOICE_SYSTEM.AGORA
     }
 
     environment: SceneEnvironment {

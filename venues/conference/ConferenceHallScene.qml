@@ -5,7 +5,7 @@ import "common"
 
 // The conference hall: a stage with a big screen, curved rows of seats, speaking areas and holograms.
 Venue {
-    settings.scene: SceneSettings.CONFERENCE
+    settings.scene: SceneSettings.SCENES.CONFERENCE
     settings.chatRoomName: "hall"
     settings.isLocationListEnabled: true
     settings.isPresentationSystemEnabled: true

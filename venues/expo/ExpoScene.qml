@@ -5,7 +5,7 @@ import "common"
 
 // The expo: exhibitors' booths with their catalogues, meeting tables and a silent zone with a small stage.
 Venue {
-    settings.scene: SceneSettings.EXPO
+    settings.scene: SceneSettings.SCENES.EXPO
     settings.chatRoomName: "expo"
     settings.isLocationListEnabled: true
     settings.isCatalogSystemEnabled: true

@@ -5,7 +5,7 @@ import "common"
 
 // The foyer: where every visit starts, with gates to all the other venues around a dance floor.
 Venue {
-    settings.scene: SceneSettings.FUAYE
+    settings.scene: SceneSettings.SCENES.FUAYE
     settings.chatRoomName: "foyer"
     settings.isLocationListEnabled: true
     settings.isChatSystemEnabled: true

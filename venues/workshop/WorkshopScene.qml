@@ -5,7 +5,7 @@ import "common"
 
 // The workshop: a long drawing table with tablets, a whiteboard and the presenter's corner.
 Venue {
-    settings.scene: SceneSettings.CALISTAY
+    settings.scene: SceneSettings.SCENES.CALISTAY
     settings.chatRoomName: "workshop"
     settings.isLocationListEnabled: true
     settings.isPresentationSystemEnabled: true

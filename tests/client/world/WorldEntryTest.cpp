@@ -27,7 +27,7 @@ constexpr auto kWorld = R"(
         objectName: "SceneController"
         SceneController {
             playerTemplate: "TestPlayer"
-            sceneSettings: SceneSettings { scene: SceneSettings.FUAYE; isChatSystemEnabled: true }
+            sceneSettings: SceneSettings { scene: SceneSettings.SCENES.FUAYE; isChatSystemEnabled: true }
         }
         CoroutineQueueActive {}
         AddressableManager {}
