@@ -78,10 +78,15 @@ QString Services::Start()
     const quint16 channelPort = channelServer.Listen(port("channelPort"));
     store->SetSetting("backendPort", QString::number(backendPort));
     store->SetSetting("channelPort", QString::number(channelPort));
-    return WriteDeployment(backendPort, channelPort);
+    // A port that another program took since the last start is given up for a free one.
+    if (!rooms.Start(port("roomPort"), folder.filePath(kCertificate), folder.filePath(kKey))
+        && !rooms.Start(0, folder.filePath(kCertificate), folder.filePath(kKey)))
+        throw std::runtime_error("the room service cannot listen: " + rooms.Error().toStdString());
+    store->SetSetting("roomPort", QString::number(rooms.Port()));
+    return WriteDeployment(backendPort, channelPort, rooms.Port());
 }
 
-QString Services::WriteDeployment(quint16 backendPort, quint16 channelPort)
+QString Services::WriteDeployment(quint16 backendPort, quint16 channelPort, quint16 roomPort)
 {
     const std::string backendBase = "https://127.0.0.1:" + std::to_string(backendPort) + "/";
     const std::string channelBase = "https://127.0.0.1:" + std::to_string(channelPort) + "/";
@@ -118,7 +123,9 @@ QString Services::WriteDeployment(quint16 backendPort, quint16 channelPort)
           {"testAccountPassword", samplePassword.toStdString()},
           {"guestMailDomain", "guests.quorlin.test"},
           {"userCountServerURL", channelBase},
-          {"publicIpServiceURL", backendBase + "ip"}}},
+          {"publicIpServiceURL", backendBase + "ip"},
+          {"PhotonAppIdRealtime", "quorlin"},
+          {"roomServiceURL", "wss://127.0.0.1:" + std::to_string(roomPort) + "/"}}},
     };
     const QString path = folder.absoluteFilePath(kDeployment);
     Write(path, QByteArray::fromStdString(deployment.dump(2)) + '\n', QFile::ReadOwner | QFile::WriteOwner);

@@ -4,6 +4,7 @@
 #include "services/channel/Channel.h"
 #include "services/core/HttpService.h"
 #include "services/core/Store.h"
+#include "services/rooms/RoomService.h"
 
 #include <QDir>
 
@@ -24,12 +25,14 @@ public:
 
 private:
     void MakeIdentity();
-    QString WriteDeployment(quint16 backendPort, quint16 channelPort);
+    QString WriteDeployment(quint16 backendPort, quint16 channelPort, quint16 roomPort);
 
     QDir folder;
     std::unique_ptr<Store> store;
     HttpService backend{"backend"};
     HttpService channelServer{"channel"};
     std::unique_ptr<Channel> channel;
+    /// On a thread of its own, so that a slow request elsewhere never holds up a room.
+    RoomService rooms;
     QString samplePassword;
 };
