@@ -24,9 +24,11 @@ Viewport::Viewport() : window(std::make_unique<QQuickWindow>()), view(new QQuick
     window->resize(1280, 720);
     fill();
 
+    // Nodes parented into the view's own scene from C++ are not drawn in Qt 6.4; an imported scene is, and other
+    // views (snapshots) can import the same world.
     auto* root = new QQuick3DNode;
     root->setParent(view);
-    root->setParentItem(view->scene());
+    view->setImportScene(root);
     world = root;
 }
 

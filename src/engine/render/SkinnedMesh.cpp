@@ -1,0 +1,233 @@
+#include "engine/render/SkinnedMesh.h"
+
+#include <QQmlListReference>
+#include <QtQuick3D/QQuick3DGeometry>
+#include <QtQuick3D/private/qquick3dmodel_p.h>
+#include <QtQuick3D/private/qquick3dskin_p.h>
+
+namespace {
+
+struct PackedVertex {
+    float position[3];
+    float normal[3];
+    qint32 joints[4];
+    float weights[4];
+};
+
+/// The space change of `Space.h`, applied to a transform: mirror, transform, mirror back.
+QMatrix4x4 MirroredMatrix(const QMatrix4x4& matrix)
+{
+    QMatrix4x4 mirror;
+    mirror.scale(1, 1, -1);
+    return mirror * matrix * mirror;
+}
+
+QQuick3DModel& ModelOf(GameObject object)
+{
+    auto* model = qobject_cast<QQuick3DModel*>(object);
+    if (!model)
+        throw std::runtime_error("SkinnedMesh needs a Model");
+    return *model;
+}
+
+} // namespace
+
+SkinnedMesh::SkinnedMesh() = default;
+SkinnedMesh::~SkinnedMesh() = default;
+
+void SkinnedMesh::OnCreate()
+{
+    QQuick3DModel& model = ModelOf(Object());
+    geometry = new QQuick3DGeometry(&model);
+    model.setGeometry(geometry);
+    if (data)
+        Upload();
+}
+
+void SkinnedMesh::SetData(std::shared_ptr<const SkinnedMeshData> next)
+{
+    data = std::move(next);
+    weights.assign(data->blendShapes.size(), 0.0f);
+    positions.clear();
+    normals.clear();
+    for (const SkinVertex& vertex : data->vertices) {
+        positions.push_back(vertex.position);
+        normals.push_back(vertex.normal);
+    }
+    QVector3D low(1e9f, 1e9f, 1e9f);
+    QVector3D high = -low;
+    for (const QVector3D& position : positions) {
+        low = QVector3D(std::min(low.x(), position.x()), std::min(low.y(), position.y()),
+                        std::min(low.z(), position.z()));
+        high = QVector3D(std::max(high.x(), position.x()), std::max(high.y(), position.y()),
+                         std::max(high.z(), position.z()));
+    }
+    boundsCentre = positions.empty() ? QVector3D() : (low + high) / 2;
+    boundsSize = positions.empty() ? QVector3D() : high - low;
+    if (geometry)
+        Upload();
+    if (rootBone)
+        Bind(rootBone);
+}
+
+void SkinnedMesh::Upload()
+{
+    geometry->clear();
+    geometry->setStride(sizeof(PackedVertex));
+    geometry->setPrimitiveType(QQuick3DGeometry::PrimitiveType::Triangles);
+    using Attribute = QQuick3DGeometry::Attribute;
+    geometry->addAttribute(Attribute::PositionSemantic, offsetof(PackedVertex, position), Attribute::F32Type);
+    geometry->addAttribute(Attribute::NormalSemantic, offsetof(PackedVertex, normal), Attribute::F32Type);
+    geometry->addAttribute(Attribute::JointSemantic, offsetof(PackedVertex, joints), Attribute::I32Type);
+    geometry->addAttribute(Attribute::WeightSemantic, offsetof(PackedVertex, weights), Attribute::F32Type);
+    geometry->addAttribute(Attribute::IndexSemantic, 0, Attribute::U32Type);
+    QByteArray indices(reinterpret_cast<const char*>(data->indices.data()),
+                       qsizetype(data->indices.size() * sizeof(quint32)));
+    geometry->setIndexData(indices);
+    // Posed vertices leave the rest bounds, and a mesh culled by its rest bounds would vanish mid-gesture.
+    const QVector3D margin(0.6f, 0.6f, 0.6f);
+    const QVector3D low = Mirrored(boundsCentre - boundsSize / 2 - margin);
+    const QVector3D high = Mirrored(boundsCentre + boundsSize / 2 + margin);
+    geometry->setBounds(QVector3D(low.x(), low.y(), std::min(low.z(), high.z())),
+                        QVector3D(high.x(), high.y(), std::max(low.z(), high.z())));
+    for (const SkinnedMeshData::Subset& subset : data->subsets)
+        geometry->addSubset(subset.firstIndex, subset.indexCount, low, high);
+    Mix();
+}
+
+void SkinnedMesh::Mix()
+{
+    dirty = false;
+    const auto count = data->vertices.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        positions[i] = data->vertices[i].position;
+        normals[i] = data->vertices[i].normal;
+    }
+    for (std::size_t shape = 0; shape < weights.size(); ++shape) {
+        const float factor = weights[shape] / 100.0f;
+        if (factor == 0)
+            continue;
+        const BlendShape& blend = data->blendShapes[shape];
+        for (std::size_t i = 0; i < std::min(count, blend.positionDeltas.size()); ++i)
+            positions[i] += blend.positionDeltas[i] * factor;
+        for (std::size_t i = 0; i < std::min(count, blend.normalDeltas.size()); ++i)
+            normals[i] += blend.normalDeltas[i] * factor;
+    }
+    if (!geometry)
+        return;
+    QByteArray bytes(qsizetype(count * sizeof(PackedVertex)), Qt::Uninitialized);
+    auto* packed = reinterpret_cast<PackedVertex*>(bytes.data());
+    for (std::size_t i = 0; i < count; ++i) {
+        const QVector3D position = Mirrored(positions[i]);
+        const QVector3D normal = Mirrored(normals[i]).normalized();
+        const SkinVertex& source = data->vertices[i];
+        packed[i] = {{position.x(), position.y(), position.z()},
+                     {normal.x(), normal.y(), normal.z()},
+                     {source.joints[0], source.joints[1], source.joints[2], source.joints[3]},
+                     {source.weights[0], source.weights[1], source.weights[2], source.weights[3]}};
+    }
+    geometry->setVertexData(bytes);
+    geometry->update();
+    emit verticesChanged();
+}
+
+void SkinnedMesh::OnLateFrame()
+{
+    if (dirty && data)
+        Mix();
+}
+
+void SkinnedMesh::Bind(GameObject root)
+{
+    if (!data)
+        return;
+    auto* rootNode = qobject_cast<QQuick3DNode*>(root);
+    if (!rootNode)
+        throw MissingReference();
+    rootBone = root;
+    boundRoot = rootNode;
+    QHash<QString, QQuick3DNode*> byName;
+    const std::function<void(QQuick3DNode*)> collect = [&](QQuick3DNode* node) {
+        byName.insert(node->objectName(), node);
+        for (QObject* child : node->children()) {
+            if (auto* childNode = qobject_cast<QQuick3DNode*>(child))
+                collect(childNode);
+        }
+    };
+    collect(rootNode);
+
+    bones.clear();
+    delete skin;
+    skin = new QQuick3DSkin(&ModelOf(Object()));
+    QQmlListReference joints(skin, "joints");
+    QList<QMatrix4x4> inverseBindPoses;
+    for (qsizetype i = 0; i < data->jointNames.size(); ++i) {
+        QQuick3DNode* bone = byName.value(data->jointNames[i]);
+        if (!bone)
+            Log::Once(Object().Name() + ": no bone named " + data->jointNames[i]);
+        bones.emplace_back(bone);
+        joints.append(bone ? bone : rootNode);
+        const std::size_t index = std::size_t(i);
+        inverseBindPoses.append(
+            MirroredMatrix(index < data->inverseBindPoses.size() ? data->inverseBindPoses[index] : QMatrix4x4()));
+    }
+    skin->setInverseBindPoses(inverseBindPoses);
+    ModelOf(Object()).setSkin(skin);
+}
+
+GameObject SkinnedMesh::Bone(int joint) const
+{
+    return joint >= 0 && std::size_t(joint) < bones.size() ? GameObject(bones[std::size_t(joint)].data())
+                                                           : GameObject();
+}
+
+int SkinnedMesh::BlendShapeCount() const
+{
+    return int(weights.size());
+}
+
+int SkinnedMesh::BlendShapeIndex(const QString& name) const
+{
+    for (std::size_t i = 0; data && i < data->blendShapes.size(); ++i) {
+        if (data->blendShapes[i].name == name)
+            return int(i);
+    }
+    return -1;
+}
+
+float SkinnedMesh::BlendShapeWeight(int index) const
+{
+    return index >= 0 && index < BlendShapeCount() ? weights[std::size_t(index)] : 0.0f;
+}
+
+void SkinnedMesh::SetBlendShapeWeight(int index, float weight)
+{
+    if (index < 0 || index >= BlendShapeCount() || weights[std::size_t(index)] == weight)
+        return;
+    weights[std::size_t(index)] = weight;
+    dirty = true;
+}
+
+QVector3D SkinnedMesh::MixedPosition(int vertex) const
+{
+    return positions.at(std::size_t(vertex));
+}
+
+QVector3D SkinnedMesh::SkinnedPosition(int vertex) const
+{
+    const SkinVertex& source = data->vertices.at(std::size_t(vertex));
+    const QVector3D rest = Mirrored(positions.at(std::size_t(vertex)));
+    QVector3D posed;
+    for (std::size_t slot = 0; slot < 4; ++slot) {
+        if (source.weights[slot] == 0)
+            continue;
+        const auto joint = std::size_t(source.joints[slot]);
+        QQuick3DNode* bone = joint < bones.size() && bones[joint] ? bones[joint].data() : boundRoot.data();
+        if (!bone)
+            throw MissingReference();
+        const QMatrix4x4 inverseBind =
+            MirroredMatrix(joint < data->inverseBindPoses.size() ? data->inverseBindPoses[joint] : QMatrix4x4());
+        posed += source.weights[slot] * bone->sceneTransform().map(inverseBind.map(rest));
+    }
+    return Mirrored(posed);
+}
