@@ -1,5 +1,6 @@
 #include "client/backend/BackendFixture.h"
 #include "client/startup/config/ExampleGlobals.h"
+#include "client/startup/start/Launcher.h"
 #include "client/startup/start/MultiplayerSettings.h"
 #include "client/world/entry/AddressableManager.h"
 #include "client/world/gates/GateTraveller.h"
@@ -9,6 +10,7 @@
 #include "net/http/Tls.h"
 #include "net/rooms/Network.h"
 #include "services/rooms/RoomsFixture.h"
+#include "support/ContentServer.h"
 
 namespace {
 
@@ -355,4 +357,42 @@ TEST_F(WorldEntry, AGateWithoutAnEntryLeadsToTheMainFoyerUnlessOneIsThere)
     ASSERT_TRUE(StepUntil([] { return !Network::Client().IsConnected(); }));
     EXPECT_EQ(PlayerInfoClass::roomID, "foyer1");
     EXPECT_EQ(PlayerInfoClass::oldSceneUniqueID, "hall1");
+}
+
+TEST_F(WorldEntry, TravelThroughAGateAndBackLandsAtTheGateThatLeadsBack)
+{
+    ContentServer content;
+    ExampleGlobals::contentCatalogueURL = content.CatalogueURL();
+    // A client trusts one more certificate, so the rooms move onto the content service's.
+    const QString contentCertificate = content.CertificateFile();
+    service.Stop();
+    ASSERT_TRUE(service.Start(0, contentCertificate, QFileInfo(contentCertificate).dir().filePath("key.pem")));
+    ExampleGlobals::roomServiceURL = QString("wss://127.0.0.1:%1/").arg(service.Port());
+    Tls::Trust(contentCertificate);
+    PlayerInfoClass::appStarted = false;
+    Open();
+    FindComponent<Launcher>()->Connect();
+
+    const auto arrivesIn = [&](const char* scene) {
+        return StepUntil([&] {
+            const GameObject player = LocalPlayer();
+            return Scenes::ActiveName() == scene && player && player.Get<GateTraveller>();
+        });
+    };
+    const auto walkInto = [&](const char* gate) {
+        // Gates arm a moment after the player appears.
+        RunFor(1.5f);
+        LocalPlayer().Get<CharacterBody>()->Teleport(GameObject::Find(gate).Position());
+    };
+    ASSERT_TRUE(arrivesIn("Foyer"));
+    EXPECT_LT(DistanceTo("InstantiatePosition"), 0.3f);
+    walkInto("gate_hall");
+    ASSERT_TRUE(arrivesIn("ConferenceHall"));
+    EXPECT_EQ(PlayerInfoClass::sceneUniqueID, "hall1");
+    EXPECT_EQ(PlayerInfoClass::oldSceneUniqueID, "foyer1");
+    EXPECT_LT(DistanceTo("InstantiatePosition_gate_foyer"), 0.3f);
+    walkInto("gate_foyer");
+    ASSERT_TRUE(arrivesIn("Foyer"));
+    EXPECT_EQ(PlayerInfoClass::oldSceneUniqueID, "hall1");
+    EXPECT_LT(DistanceTo("InstantiatePosition_gate_hall"), 0.3f);
 }

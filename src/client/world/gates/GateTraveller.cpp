@@ -5,7 +5,7 @@
 #include "client/startup/language/LanguageSelectorObject.h"
 #include "client/startup/notices/ToastMessageController.h"
 #include "client/startup/session/PlayerInfoClass.h"
-#include "net/rooms/Network.h"
+#include "client/world/player/PlayerManager.h"
 
 #include <algorithm>
 
@@ -127,7 +127,8 @@ Routine GateTraveller::CountThenTravel(QString target, int limit)
 
 void GateTraveller::Travel(const QString& target)
 {
-    JoinRoom(target, TextOf(*SceneRecord(target), "sceneCompanionName"), PlayerInfoClass::sceneUniqueID);
+    const QString sceneName = TextOf(*SceneRecord(target), "sceneCompanionName");
+    JoinRoom(target, sceneName, PlayerInfoClass::sceneUniqueID);
 }
 
 void GateTraveller::JoinMainFoyerWithControl()
@@ -145,11 +146,6 @@ void GateTraveller::JoinMainFoyerWithControl()
 
 void GateTraveller::JoinRoom(const QString& roomID, const QString& sceneName, const QString& oldRoomID)
 {
-    PlayerInfoClass::oldSceneName = PlayerInfoClass::sceneName;
-    PlayerInfoClass::roomID = roomID;
-    PlayerInfoClass::sceneName = sceneName;
-    PlayerInfoClass::oldSceneUniqueID = oldRoomID;
-    // Leaving the room ends the visit; the scene controller then opens the start scene, which goes on into roomID.
-    Network::Client().LeaveRoom();
-    Network::Client().Disconnect();
+    // The hub's leave ends the visit; the scene controller then opens the start scene, which goes on into roomID.
+    Object().Get<PlayerManager>()->JoinRoom(roomID, sceneName, oldRoomID);
 }

@@ -5,8 +5,9 @@
 /// The local player's passage through gates. A gate is a trigger whose object's name begins with "gate"; the current
 /// area's "gateConnections" says where each leads. Passing one checks the target's person limit and travels there:
 /// the session learns the target and the area left behind, the visit ends, and the start scene brings the user into
-/// the target, at the gate that leads back. A gate with no entry leads to the main foyer. It sits on the local
-/// player's object, which the scene controller gives it when it spawns the player, and lives as long as that object.
+/// the target, at the gate that leads back. A gate with no entry leads to the main foyer. It sits beside the hub on
+/// the local player's object, which the scene controller gives it when it spawns the player, and lives as long as
+/// that object.
 class GateTraveller : public Component {
     Q_OBJECT
     QML_ELEMENT
@@ -27,7 +28,8 @@ public:
     void PassGate(const QString& gate);
     /// Travels to the main foyer, or to the initial area when the world has none; nothing when already there.
     void JoinMainFoyerWithControl();
-    /// Travels to the area `roomID`, whose companion name is `sceneName`, leaving the area `oldRoomID`.
+    /// Travels to the area `roomID`, whose companion name is `sceneName`, leaving the area `oldRoomID`, through the
+    /// hub's room change.
     void JoinRoom(const QString& roomID, const QString& sceneName, const QString& oldRoomID);
 
 private:

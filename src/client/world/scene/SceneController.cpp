@@ -2,6 +2,7 @@
 
 #include "client/startup/session/PlayerInfoClass.h"
 #include "client/world/gates/GateTraveller.h"
+#include "client/world/player/PlayerManager.h"
 #include "client/world/scene/SpawnPoint.h"
 #include "engine/core/Engine.h"
 #include "engine/device/Device.h"
@@ -90,6 +91,7 @@ void SceneController::InstantiatePlayer(const QString& name)
         Log::Error("The player template " + playerTemplate + " could not be created in the room");
         return;
     }
+    localPlayerManager = localPlayer.Get<PlayerManager>();
     if (!localPlayer.Get<GateTraveller>())
         localPlayer.Add<GateTraveller>();
 }

@@ -5,6 +5,8 @@
 
 #include <QPointer>
 
+class PlayerManager;
+
 /// The one conductor of a world scene, on the object named "SceneController". It owns the scene's settings,
 /// readies the device for the visit, spawns the local player at the spawn point of the gate the user came through,
 /// and returns to the start scene whenever the room is left, for whatever reason. Other components reach the
@@ -34,8 +36,8 @@ public:
     GameObject firstPersonCamera;
     GameObject freeCamera;
     GameObject selfieCamera;
-    /// The local participant's hub.
-    QPointer<QObject> localPlayerManager;
+    /// The local participant's hub, once spawned.
+    Ref<PlayerManager> localPlayerManager;
 
     // The spawn
     /// Spawns the local player once the room is joined.
