@@ -33,7 +33,9 @@ TEST(journey, entry)
     ada.Click("BTN_Start");
     ada.WaitForScene("Foyer");
     ada.WaitUntil("the foyer's room", [&] { return ada.Log().contains("OnJoinedRoom"); });
+    // The first entry of a visit appears at the default point, as the player every client of the room copies.
     EXPECT_TRUE(ada.Log().contains("Target gate point : InstantiatePosition"));
+    EXPECT_FALSE(ada.Log().contains("could not be created"));
     ada.WaitFrames(3);
     ada.Picture("foyer");
     ada.Quit();
