@@ -55,19 +55,18 @@ Services::Services(const QString& dataFolder) : folder(dataFolder)
 
     Backend::Register(backend, *store);
     AvatarStorage::Register(backend, *store);
-    ServeVenues();
     channel = std::make_unique<Channel>(channelServer, *store);
+    ServeContent();
 }
 
-void Services::ServeVenues()
+void Services::ServeContent()
 {
-    const auto shelf = std::make_shared<ContentShelf>(ContentShelf::BuiltFolder());
-    for (const QString& name : shelf->Names()) {
-        backend.Route(QHttpServerRequest::Method::Get, "/content/" + name, [shelf, name](const Call&) {
-            const std::optional<ContentShelf::File> file = shelf->Reply(name);
+    for (const QString& name : content.Names()) {
+        backend.Route(QHttpServerRequest::Method::Get, "/content/" + name, [this, name](const Call&) {
+            std::optional<ContentShelf::File> file = content.Reply(name);
             if (!file)
                 return Answer::Refusal(404, "no-such-file");
-            return Answer{.body = file->body, .type = file->type};
+            return Answer{200, file->body, file->type};
         });
     }
 }
@@ -95,10 +94,15 @@ QString Services::Start()
     const quint16 channelPort = channelServer.Listen(port("channelPort"));
     store->SetSetting("backendPort", QString::number(backendPort));
     store->SetSetting("channelPort", QString::number(channelPort));
-    return WriteDeployment(backendPort, channelPort);
+    // A port that another program took since the last start is given up for a free one.
+    if (!rooms.Start(port("roomPort"), folder.filePath(kCertificate), folder.filePath(kKey))
+        && !rooms.Start(0, folder.filePath(kCertificate), folder.filePath(kKey)))
+        throw std::runtime_error("the room service cannot listen: " + rooms.Error().toStdString());
+    store->SetSetting("roomPort", QString::number(rooms.Port()));
+    return WriteDeployment(backendPort, channelPort, rooms.Port());
 }
 
-QString Services::WriteDeployment(quint16 backendPort, quint16 channelPort)
+QString Services::WriteDeployment(quint16 backendPort, quint16 channelPort, quint16 roomPort)
 {
     const std::string backendBase = "https://127.0.0.1:" + std::to_string(backendPort) + "/";
     const std::string channelBase = "https://127.0.0.1:" + std::to_string(channelPort) + "/";
@@ -136,7 +140,9 @@ QString Services::WriteDeployment(quint16 backendPort, quint16 channelPort)
           {"guestMailDomain", "guests.quorlin.test"},
           {"userCountServerURL", channelBase},
           {"publicIpServiceURL", backendBase + "ip"},
-          {"contentCatalogueURL", backendBase + "content/" + ContentShelf::kCatalogue}}},
+          {"PhotonAppIdRealtime", "quorlin"},
+          {"contentCatalogueURL", backendBase + "content/" + ContentShelf::kCatalogue},
+          {"roomServiceURL", "wss://127.0.0.1:" + std::to_string(roomPort) + "/"}}},
     };
     const QString path = folder.absoluteFilePath(kDeployment);
     Write(path, QByteArray::fromStdString(deployment.dump(2)) + '\n', QFile::ReadOwner | QFile::WriteOwner);

@@ -2,8 +2,10 @@
 
 #include "services/backend/Backend.h"
 #include "services/channel/Channel.h"
+#include "services/content/ContentShelf.h"
 #include "services/core/HttpService.h"
 #include "services/core/Store.h"
+#include "services/rooms/RoomService.h"
 
 #include <QDir>
 
@@ -24,14 +26,17 @@ public:
 
 private:
     void MakeIdentity();
-    /// The venue bundles that the build made, and their catalogue.
-    void ServeVenues();
-    QString WriteDeployment(quint16 backendPort, quint16 channelPort);
+    /// Serves the venue bundles that the build made, under /content/ of the backend.
+    void ServeContent();
+    QString WriteDeployment(quint16 backendPort, quint16 channelPort, quint16 roomPort);
 
     QDir folder;
     std::unique_ptr<Store> store;
     HttpService backend{"backend"};
     HttpService channelServer{"channel"};
     std::unique_ptr<Channel> channel;
+    ContentShelf content{ContentShelf::BuiltFolder()};
+    /// On a thread of its own, so that a slow request elsewhere never holds up a room.
+    RoomService rooms;
     QString samplePassword;
 };

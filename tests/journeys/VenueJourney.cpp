@@ -1,15 +1,16 @@
 #include "support/Client.h"
-#include "support/ContentServer.h"
+#include "support/LocalServices.h"
 
 // Each venue of the sample event, downloaded from the content service: its gates, spawn points and the empty anchors
 // where later features go, and how it looks at a visitor's eye height.
 TEST(journey, venues)
 {
-    ContentServer content;
-    Json deployment = OfflineDeployment();
-    deployment["services"]["contentCatalogueURL"] = content.CatalogueURL();
-    deployment["trustedCertificate"] = content.CertificateFile();
+    // The services serve the bundles from a process of their own, so that they answer while the test waits.
+    LocalServices services;
+    Json deployment = services.Deployment();
+    deployment["trustedCertificate"] = services.DataFolder() + "/" + TextOf(deployment, "trustedCertificate");
     Client guest("guest", deployment);
+    // The first run greets, and the public world leads on to the start scene.
     guest.WaitForScene("QorMobileGreetScene");
     guest.Click("BTN_QorLive");
     guest.WaitForText("Welcome", "Welcome to Quorlin");

@@ -17,6 +17,10 @@ Scene {
     property color skyColor: "#BFE3F2"
     property vector3d spawn: Qt.vector3d(0, 0, venue.depth / 2 - 4)
     property real spawnYaw: 0
+    // What the venue offers; each venue sets its kind and switches.
+    property SceneSettings settings: SceneSettings {
+        voiceSystem: SceneSettings.VOICE_SYSTEM.AGORA
+    }
 
     environment: SceneEnvironment {
         backgroundMode: SceneEnvironment.Color
@@ -123,6 +127,14 @@ Scene {
     }
     Node {
         objectName: "SceneController"
+
+        SceneController {
+            sceneSettings: venue.settings
+        }
+        CoroutineQueueActive {
+        }
+        AddressableManager {
+        }
     }
     SceneCamera {
         objectName: "VenueCamera"

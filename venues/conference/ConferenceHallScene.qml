@@ -5,6 +5,20 @@ import "common"
 
 // The conference hall: a stage with a big screen, curved rows of seats, speaking areas and holograms.
 Venue {
+    settings.scene: SceneSettings.SCENES.CONFERENCE
+    settings.chatRoomName: "hall"
+    settings.isLocationListEnabled: true
+    settings.isPresentationSystemEnabled: true
+    settings.isChatSystemEnabled: true
+    settings.isVideoSystemEnabled: true
+    settings.isCountDownEnabled: true
+    settings.isAudianceModeEnabled: true
+    settings.isSpeakingAreaSystemEnabled: true
+    settings.isQuestionToolEnabled: true
+    settings.isHologramSystemEnabled: true
+    settings.isAgoraRecordingSystemEnabled: true
+    settings.isCloudRecordSystemEnabled: true
+    settings.isScreenShotSystemEnabled: true
     width: 24
     depth: 30
     wallHeight: 5.5

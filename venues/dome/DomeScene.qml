@@ -6,6 +6,11 @@ import "common"
 // The dome: talks under a faceted dome, shown on a large curved screen above a round stage.
 Venue {
     id: dome
+    settings.scene: SceneSettings.SCENES.ICOSPHERE
+    settings.chatRoomName: "dome"
+    settings.isLocationListEnabled: true
+    settings.isPresentationSystemEnabled: true
+    settings.isChatSystemEnabled: true
 
     width: 28
     depth: 28

@@ -5,6 +5,14 @@ import "common"
 
 // The expo: exhibitors' booths with their catalogues, meeting tables and a silent zone with a small stage.
 Venue {
+    settings.scene: SceneSettings.SCENES.EXPO
+    settings.chatRoomName: "expo"
+    settings.isLocationListEnabled: true
+    settings.isCatalogSystemEnabled: true
+    settings.isB2bAreaSystemEnabled: true
+    settings.isBoothSystemEnabled: true
+    settings.isChatSystemEnabled: true
+    settings.isAllSilentModeEnabled: true
     width: 32
     depth: 26
     trimColor: "#2A9D8F"

@@ -5,6 +5,14 @@ import "common"
 
 // The foyer: where every visit starts, with gates to all the other venues around a dance floor.
 Venue {
+    settings.scene: SceneSettings.SCENES.FUAYE
+    settings.chatRoomName: "foyer"
+    settings.isLocationListEnabled: true
+    settings.isChatSystemEnabled: true
+    settings.isNoteSystemEnabled: true
+    settings.isDancingSystemEnabled: true
+    settings.isGymSystemEnabled: true
+    settings.isShowcaseSystemEnabled: true
     width: 30
     depth: 26
     trimColor: "#6C5CE7"

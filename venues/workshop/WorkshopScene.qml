@@ -5,6 +5,13 @@ import "common"
 
 // The workshop: a long drawing table with tablets, a whiteboard and the presenter's corner.
 Venue {
+    settings.scene: SceneSettings.SCENES.CALISTAY
+    settings.chatRoomName: "workshop"
+    settings.isLocationListEnabled: true
+    settings.isPresentationSystemEnabled: true
+    settings.isChatSystemEnabled: true
+    settings.isWorkshopPresentationModeEnabled: true
+    settings.isDrawingSystemEnabled: true
     width: 20
     depth: 18
     wallHeight: 3.6

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/startup/language/TextFieldTypes.h"
 #include "client/startup/session/PlayerPrivileges.h"
 #include "engine/core/Json.h"
 
@@ -45,6 +46,8 @@ struct PlayerInfoClass {
     /// The process has entered a world at least once.
     static inline bool enteredRoom = false;
     static inline bool connectionErrorState = false;
+    /// What the connection-error notice says: why the last entry into a world failed.
+    static inline TextFieldTypes connectionErrorText = TextFieldTypes::ConnectionError_Text;
     static inline std::shared_ptr<Achievements> achievements;
 
     // Where the user is and goes

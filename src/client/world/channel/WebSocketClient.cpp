@@ -5,6 +5,7 @@
 #include "client/startup/language/LanguageSelectorObject.h"
 #include "client/startup/notices/ToastMessageController.h"
 #include "client/startup/session/PlayerInfoClass.h"
+#include "client/world/player/PlayerManager.h"
 #include "engine/device/Device.h"
 #include "engine/scene/Scenes.h"
 
@@ -415,6 +416,7 @@ void WebSocketClient::TeleportCustom(const QString& extra)
         SendLog("No local player to move to " + extra);
         return;
     }
+    playerManager->JoinRoom(extra, TextOf(record->second, "sceneCompanionName"), PlayerInfoClass::sceneUniqueID);
 }
 
 void WebSocketClient::QueueUpdated(const QString& extra)
@@ -471,8 +473,11 @@ void WebSocketClient::KickReplicant(const QString& extra)
     PlayerInfoClass::firstname = "";
     PlayerInfoClass::lastname = "";
     PlayerInfoClass::companyname = "";
-    if (!playerManager)
+    if (!playerManager) {
         SendLog("No local player to take out of the world");
+        return;
+    }
+    playerManager->StartRoutine(playerManager->DisconnectAgora());
 }
 
 // Kicks

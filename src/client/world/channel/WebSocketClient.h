@@ -9,6 +9,7 @@
 #include <QQueue>
 
 class APIManager;
+class PlayerManager;
 
 /// The client's one standing connection to the backend: presence, statistics, the numbered outcome logs and the
 /// backend's own operations (the socket id, a teleport, the login queue and the duplicate-login kick). Its state is
@@ -27,7 +28,7 @@ public:
 
     // Process-wide state
     /// The local player's hub, set by the hub when it starts. It outlives the visit as a null reference.
-    static inline QPointer<QObject> playerManager;
+    static inline QPointer<PlayerManager> playerManager;
     static inline bool isConnected = false;
     static inline bool IsInitialized = false;
     static inline bool isCommunicationInterrupted = false;

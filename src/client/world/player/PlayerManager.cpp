@@ -1,0 +1,401 @@
+#include "client/world/player/PlayerManager.h"
+
+#include "client/startup/routines/CoroutineQueue.h"
+#include "client/startup/session/PlayerInfoClass.h"
+#include "client/world/Layer.h"
+#include "client/world/channel/WebSocketClient.h"
+#include "client/world/control/ThirdPersonControllerScript.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Random.h"
+#include "engine/device/Preferences.h"
+#include "engine/physics/CharacterBody.h"
+#include "net/rooms/AnimatorView.h"
+#include "net/rooms/Network.h"
+#include "net/rooms/NetworkView.h"
+
+#include <QDateTime>
+
+namespace {
+
+const QString kMicStatus = "MicStatus";
+const QString kBasicMode = "basicMode";
+const QString kLocalPlayerTag = "localPlayer";
+const QString kSceneController = "SceneController";
+
+/// Parameters that the avatar's animator takes as numbers or whole numbers; every other streamed one is a flag.
+const QStringList kFloatParameters = {"Speed", "TurningSpeed"};
+const QStringList kIntegerParameters = {"StandingTop", "StandingBottom", "SittingTop", "SittingBottom"};
+
+constexpr int kIdlePoseCount = 7;
+constexpr int kIdleDelayLow = 10;
+constexpr int kIdleDelayHigh = 81;
+
+QString Flag(bool value)
+{
+    return value ? "True" : "False";
+}
+
+} // namespace
+
+PlayerManager* PlayerManager::Find(const QString& playerId)
+{
+    if (playerId.isEmpty())
+        return nullptr;
+    for (const Ref<PlayerManager>& hub : FindComponents<PlayerManager>(Inactive::Include))
+        if (hub && hub->playerId == playerId)
+            return hub.get();
+    return nullptr;
+}
+
+bool PlayerManager::IsLocal() const
+{
+    return photonView && photonView->IsMine();
+}
+
+// Start
+
+void PlayerManager::OnStart()
+{
+    if (const GameObject controller = GameObject::Find(kSceneController))
+        queue = controller.Get<CoroutineQueueActive>();
+    photonView = View();
+    if (!photonView) {
+        Log::Error(Object().Name() + " has no network view; its hub stays inert");
+        return;
+    }
+
+    if (IsLocal()) {
+        Log::Info("My socket id: " + WebSocketClient::SocketID());
+        WebSocketClient::playerManager = this;
+        WebSocketClient::PublishAllInfo();
+        StartRoutine(SendStatics());
+    }
+
+    personControllerScript = Object().Get<ThirdPersonControllerScript>();
+    if (const Ref<CharacterBody> body = Object().Get<CharacterBody>())
+        body->solid = IsLocal();
+
+    playerId = photonView->Owner().userId;
+    Object().SetName(playerId);
+
+    if (IsLocal())
+        StartLocal();
+    else if (animatorView) {
+        connect(animatorView.get(), &AnimatorView::parameterChanged, this, &PlayerManager::ForwardAnimatorParameter);
+        connect(animatorView.get(), &AnimatorView::triggered, this, &PlayerManager::ForwardAnimatorTrigger);
+    }
+
+    playerName = photonView->Owner().nickname;
+    if (playerNameText)
+        playerNameText.SetText(playerName);
+}
+
+void PlayerManager::StartLocal()
+{
+    Network::Client().sendRate = kPlayerRate;
+    Network::Client().serializationRate = kPlayerRate;
+    if (playerUI)
+        playerUI.SetActive(true);
+    Object().SetLayer(Layer::LocalPlayer);
+
+    if (!PlayerInfoClass::enteredRoom) {
+        PlayerInfoClass::isMuted = true;
+        PlayerInfoClass::enteredRoom = true;
+        if (tutorialTopLeftPanel)
+            tutorialTopLeftPanel.SetActive(true);
+    }
+    PlayerInfoClass::connectionErrorState = false;
+    micIsMuted = Preferences::GetInt(kMicStatus) == 1;
+
+    playerAccountID = PlayerInfoClass::id;
+    if (audioListener)
+        audioListener.SetActive(true);
+    playeripadress = PlayerInfoClass::playerIP;
+
+    Network::Client().SetNickname(PlayerInfoClass::firstname + " " + PlayerInfoClass::lastname);
+    companyName = PlayerInfoClass::companyname;
+    basicMode = Preferences::GetInt(kBasicMode) != 0;
+    Object().SetTag(kLocalPlayerTag);
+    avatarString = Serialise(PlayerInfoClass::avatarSettingsJsonObject);
+
+    using enum PlayerPrivileges::PRIVILEGES;
+    switch (PlayerInfoClass::privilege) {
+    case Admin:
+        if (adminPanelBtn)
+            adminPanelBtn.SetActive(true);
+        if (networkMonitorPanel)
+            networkMonitorPanel.SetActive(true);
+        break;
+    case Moderator:
+    case Speaker:
+    case Security:
+        if (adminPanelBtn)
+            adminPanelBtn.SetActive(true);
+        break;
+    default: translationChannel = TRANSLATION_CHANNEL::Default;
+    }
+    userPrivilege = RoleText(PlayerInfoClass::privilege);
+}
+
+// Every frame
+
+void PlayerManager::OnFrame()
+{
+    if (!photonView)
+        return;
+    BuildAvatarOnce();
+    ShowRoleIcon();
+    if (playerNameText && playerNameText.Text().isEmpty()) {
+        playerName = photonView->Owner().nickname;
+        playerNameText.SetText(playerName);
+    }
+    if (audio3dMeter == 0)
+        handRised = 0;
+    RepairIdentity();
+    if (leaveStandBut && IsLocal())
+        leaveStandBut.SetActive(isEmployee);
+    KeepMuteIcon();
+
+    if (IsLocal()) {
+        colliderTimer = std::min(colliderTimer + Time::Delta(), kColliderTimerLimit);
+        UpdateIdle();
+    } else if (emoticonParentObj) {
+        emoticonParentObj.SetActive(bool(avatar));
+    }
+}
+
+void PlayerManager::ShowRoleIcon()
+{
+    if (!PlayerInfoClass::isNamePlateActive)
+        return;
+    const std::pair<const char*, GameObject> icons[] = {
+        {"admin", adminIconObj},
+        {"cameraman", cameramanIconObj},
+        {"moderator", moderatorIconObj},
+        {"presenter", presenterIconObj},
+        {"security", securityIconObj},
+        {"speaker", speakerIconObj},
+        {"boothmaster", bootMasterIconObj},
+        {"quizmaster", quizMasterIconObj},
+    };
+    for (const auto& [role, icon] : icons) {
+        if (userPrivilege == QLatin1String(role)) {
+            if (icon && !icon.ActiveSelf())
+                icon.SetActive(true);
+            return;
+        }
+    }
+}
+
+std::vector<GameObject> PlayerManager::RoleIcons() const
+{
+    return {adminIconObj,    cameramanIconObj, moderatorIconObj,  presenterIconObj,
+            securityIconObj, speakerIconObj,   bootMasterIconObj, quizMasterIconObj};
+}
+
+void PlayerManager::KeepMuteIcon()
+{
+    if (!muteIconForNameCanvas)
+        return;
+    if (PlayerInfoClass::isNamePlateActive && micIsMuted) {
+        muteIconForNameCanvas.SetActive(true);
+    } else if (muteIconForNameCanvas.ActiveSelf()) {
+        muteIconForNameCanvas.SetActive(false);
+        for (const GameObject& icon : RoleIcons())
+            if (icon)
+                icon.SetActive(false);
+    }
+}
+
+void PlayerManager::RepairIdentity()
+{
+    if (playerId.isEmpty() && IsLocal())
+        playerId = photonView->Owner().userId;
+    if (companyNameText && companyNameText.Text().isEmpty() && !companyName.isEmpty())
+        companyNameText.SetText(companyName);
+    if (Object().Name().isEmpty() && !playerId.isEmpty())
+        Object().SetName(playerId);
+}
+
+void PlayerManager::UpdateIdle()
+{
+    if (onIdleAnimation) {
+        CallLater(float(Random::Range(kIdleDelayLow, kIdleDelayHigh)), &PlayerManager::RandomStandingTopAnimation);
+        CallLater(float(Random::Range(kIdleDelayLow, kIdleDelayHigh)), &PlayerManager::RandomStandingBottomAnimation);
+        onIdleAnimation = false;
+    }
+    if (isWalking || isTurning || isSitting) {
+        if (idleTimer > 0) {
+            idleTimer = 0;
+            isIdle = false;
+        }
+        return;
+    }
+    idleTimer += Time::Delta();
+    if (idleTimer > kIdleSeconds && !isIdle) {
+        isIdle = true;
+        onIdleAnimation = true;
+    }
+}
+
+void PlayerManager::RandomStandingTopAnimation()
+{
+    const bool busy = personControllerScript && (personControllerScript->isDancing || personControllerScript->isGym);
+    if (!isIdle || busy || !personControllerScript)
+        return;
+    personControllerScript->SetInteger("StandingTop", Random::Range(0, kIdlePoseCount));
+}
+
+void PlayerManager::RandomStandingBottomAnimation()
+{
+    const bool busy = personControllerScript && (personControllerScript->isDancing || personControllerScript->isGym);
+    if (!isIdle || busy || !personControllerScript)
+        return;
+    personControllerScript->SetInteger("StandingBottom", Random::Range(0, kIdlePoseCount));
+}
+
+// The avatar
+
+void PlayerManager::BuildAvatarOnce()
+{
+    if (avatarLoaded || avatarString.isEmpty() || Object().Name().isEmpty())
+        return;
+    if (IsLocal() && !uniqueidchecked) {
+        uniqueid = TextOf(PlayerInfoClass::avatarSettingsJsonObject, "uniqueid");
+        uniqueidchecked = true;
+    }
+    if (IsLocal() || !queue)
+        StartRoutine(CreateLocalAvatar());
+    else
+        queue->queue.EnqueueAction(CreateLocalAvatar());
+    avatarLoaded = true;
+}
+
+Routine PlayerManager::CreateLocalAvatar()
+{
+    // The avatar builder is not part of this client yet: the build is the one step missing here, and the player
+    // object goes on without a figure until it comes.
+    Log::Once("No avatar builder: players are shown without avatars");
+    co_await NextFrame();
+}
+
+void PlayerManager::AttachAvatar(GameObject builtAvatar)
+{
+    if (!builtAvatar)
+        return;
+    avatar = builtAvatar;
+    avatar.SetParent(Object());
+    avatar.SetLocalPosition({});
+    avatar.SetLocalRotation({});
+
+    const Ref<NetworkView> avatarView = avatar.Get<NetworkView>();
+    if (IsLocal()) {
+        avatarViewID = Network::AllocateViewId();
+        avatar.SetLayerRecursively(Layer::LocalAvatar);
+    }
+    avatar.SetName(Object().Name() + "(Avatar)");
+    playerAnimator = avatar.GetInChildren<Animator>(Inactive::Include);
+    if (personControllerScript)
+        personControllerScript->avatarAnimator = playerAnimator;
+    CallLater(1, &PlayerManager::AnimatorRebind);
+    if (avatarView && avatarViewID > 0 && avatarView->ViewId() == 0)
+        avatarView->SetViewId(avatarViewID);
+    avatarLodurl = TextOf(ParseJson(avatarString), "avatarLOD");
+}
+
+void PlayerManager::AnimatorRebind()
+{
+    if (playerAnimator)
+        playerAnimator->Rebind();
+}
+
+void PlayerManager::ForwardAnimatorParameter(const QString& name)
+{
+    if (!playerAnimator || !animatorView)
+        return;
+    if (kFloatParameters.contains(name))
+        playerAnimator->SetFloat(name, animatorView->GetFloat(name));
+    else if (kIntegerParameters.contains(name))
+        playerAnimator->SetInteger(name, animatorView->GetInteger(name));
+    else
+        playerAnimator->SetBool(name, animatorView->GetBool(name));
+}
+
+void PlayerManager::ForwardAnimatorTrigger(const QString& name)
+{
+    if (playerAnimator)
+        playerAnimator->SetTrigger(name);
+}
+
+// Microphone
+
+void PlayerManager::MuteEvent()
+{
+    WebSocketClient::PublishMicStatus("Closed");
+    // Without a voice manager in the scene there is no microphone to close: only the status is published.
+}
+
+void PlayerManager::UnMuteEvent()
+{
+    // A moderator's mute and a ban hold in every mode, audience mode included.
+    if (PlayerInfoClass::banLevel > 0 || mutedByAdmin)
+        return;
+    WebSocketClient::PublishMicStatus("Open");
+}
+
+// Statistics
+
+Routine PlayerManager::SendStatics()
+{
+    while (true) {
+        co_await Until([] { return WebSocketClient::IsPermittedIO(); });
+        co_await Seconds(kStatisticsSeconds);
+        WebSocketClient::PublishStatsPackage(StatisticsPackage());
+        co_await NextFrame();
+    }
+}
+
+Json PlayerManager::StatisticsPackage() const
+{
+    const QTime now = QTime::currentTime();
+    QString place = "DynamicRoom#" + PlayerInfoClass::roomID;
+    if (!PlayerInfoClass::isDynamicRoomSystemActivated) {
+        QString companion;
+        if (const auto& scenes = PlayerInfoClass::scenesDataArray) {
+            const auto record = scenes->find(PlayerInfoClass::roomID);
+            if (record != scenes->end())
+                companion = TextOf(record->second, "sceneCompanionName");
+        }
+        place = PlayerInfoClass::roomID + "][" + companion;
+    }
+    Json package = Json::object();
+    package["time"] = QString("%1:%2:%3").arg(now.hour()).arg(now.minute()).arg(now.second());
+    package["timeH"] = QString::number(now.hour());
+    package["timeM"] = QString::number(now.minute());
+    package["place1"] = place;
+    package["place2"] = lastCollidedObjectNameForSocket;
+    package["onFoot"] = Flag(!isSitting);
+    package["isSitting"] = Flag(isSitting);
+    package["isWalking"] = Flag(isWalking);
+    package["isTurning"] = Flag(isTurning);
+    package["isSpeaking"] = Flag(isSpeaking);
+    package["isSharingScreen"] = Flag(false);
+    package["isSharingCamera"] = Flag(false);
+    package["isPresenter"] = Flag(isAnnouncer == 1);
+    package["is2DAudio"] = Flag(audio3dMeter == 0);
+    package["is3DAudio"] = Flag(audio3dMeter == 1);
+    package["isWatcing"] = Flag(false);
+    package["isMicOpen"] = Flag(!micIsMuted);
+    return package;
+}
+
+void PlayerManager::OnCollisionEnter(GameObject other)
+{
+    lastCollidedObjectNameForSocket = other.Name();
+}
+
+void PlayerManager::OnDestroy()
+{
+    if (WebSocketClient::playerManager == this)
+        WebSocketClient::playerManager = nullptr;
+}

@@ -1,0 +1,194 @@
+#pragma once
+
+#include "client/world/player/Roles.h"
+#include "engine/core/Json.h"
+#include "engine/ui/Widgets.h"
+#include "net/rooms/NetworkBehaviour.h"
+
+class Animator;
+class AnimatorView;
+class CoroutineQueueActive;
+class NetworkView;
+class ThirdPersonControllerScript;
+Q_MOC_INCLUDE("engine/animation/Animator.h")
+Q_MOC_INCLUDE("net/rooms/AnimatorView.h")
+Q_MOC_INCLUDE("client/world/control/ThirdPersonControllerScript.h")
+
+/// The hub of a player object. Every client holds one copy per participant: the copy whose network view this client
+/// owns acts for the user, every other copy mirrors a remote participant from the stream and from remote calls.
+///
+/// The copy names its object after the participant's user id and builds the avatar from the replicated description.
+/// It lives as long as its participant is in the room; the local copy ends with the scene. Every scene reference is
+/// optional: a template that leaves one out simply has no such control. The avatar and its animator are null until
+/// the avatar is built.
+class PlayerManager : public NetworkBehaviour {
+    Q_OBJECT
+    QML_ELEMENT
+
+    // Interface and effect objects of the template
+    SCENE_OPTIONAL_OBJECT(GameObject, playerUI)
+    SCENE_OPTIONAL_OBJECT(GameObject, muteBut)
+    SCENE_OPTIONAL_OBJECT(GameObject, unMuteBut)
+    SCENE_OPTIONAL_OBJECT(GameObject, tutorialTopLeftPanel)
+    SCENE_OPTIONAL_OBJECT(GameObject, leaveStandBut)
+    SCENE_OPTIONAL_OBJECT(GameObject, audioListener)
+    SCENE_OPTIONAL_OBJECT(GameObject, adminPanelBtn)
+    SCENE_OPTIONAL_OBJECT(GameObject, networkMonitorPanel)
+    SCENE_OPTIONAL_OBJECT(GameObject, emoticonParentObj)
+    SCENE_OPTIONAL_OBJECT(GameObject, muteIconForNameCanvas)
+    SCENE_OPTIONAL_OBJECT(GameObject, adminIconObj)
+    SCENE_OPTIONAL_OBJECT(GameObject, moderatorIconObj)
+    SCENE_OPTIONAL_OBJECT(GameObject, cameramanIconObj)
+    SCENE_OPTIONAL_OBJECT(GameObject, presenterIconObj)
+    SCENE_OPTIONAL_OBJECT(GameObject, securityIconObj)
+    SCENE_OPTIONAL_OBJECT(GameObject, speakerIconObj)
+    SCENE_OPTIONAL_OBJECT(GameObject, bootMasterIconObj)
+    SCENE_OPTIONAL_OBJECT(GameObject, quizMasterIconObj)
+    SCENE_OPTIONAL_OBJECT(Label, playerNameText)
+    SCENE_OPTIONAL_OBJECT(Label, companyNameText)
+    /// Emoticon effect templates, by name.
+    SCENE_VALUE(QString, smileEmoticon, "EmoticonSmile")
+    SCENE_VALUE(QString, likeEmoticon, "EmoticonLike")
+    SCENE_VALUE(QString, heartEmoticon, "EmoticonHeart")
+    SCENE_VALUE(QString, laughingEmoticon, "EmoticonLaughing")
+    SCENE_VALUE(QString, raiseHandEmoticon, "EmoticonRaiseHand")
+    SCENE_VALUE(QString, suprisedEmoticon, "EmoticonSurprised")
+    /// The streamed animation parameters of the player object, which remote copies hand to their avatar's animator.
+    SCENE_OPTIONAL_REF(AnimatorView, animatorView)
+
+public:
+    /// How long an emoticon effect stays over the head.
+    static constexpr float kEmoticonSeconds = 2.0f;
+    /// Players stream this many times a second; three look like smooth walking after interpolation.
+    static constexpr int kPlayerRate = 3;
+    /// How far above its parent the raised hand floats.
+    static constexpr float kRaisedHandHeight = 190;
+    static constexpr float kIdleSeconds = 5;
+    static constexpr float kColliderTimerLimit = 1.5f;
+    static constexpr float kStatisticsSeconds = 60;
+
+    enum class TRANSLATION_CHANNEL { Default, Channel1, Channel2, Channel3 };
+    Q_ENUM(TRANSLATION_CHANNEL)
+
+    /// The hub of the participant with this user id, or null.
+    static PlayerManager* Find(const QString& playerId);
+    bool IsLocal() const;
+
+    // Replicated by the stream, in stream order
+    QString playerId;
+    QString companyName;
+    QString playerAccountID;
+    int isAnnouncer = 0;
+    bool isEmployee = false;
+    int audio3dMeter = 1;
+    int handRised = 0;
+    bool isSitting = false;
+    QString avatarString;
+    int avatarViewID = 0;
+    bool micIsMuted = false;
+    bool mutedByAdmin = false;
+    QString voiceChannelString;
+    bool isSpeaking = false;
+    int onSilentArea = 0;
+    QString playeripadress;
+    /// Null for a privilege with no role text.
+    QString userPrivilege;
+    int datasyncer = 0;
+
+    // Local state
+    QString playerName;
+    QString avatarLodurl;
+    QString uniqueid;
+    bool uniqueidchecked = false;
+    bool isIdle = false;
+    bool isWalking = false;
+    bool isTurning = false;
+    bool basicMode = false;
+    bool avatarLoaded = false;
+    bool avatarLodLoaded = false;
+    bool onIdleAnimation = false;
+    float colliderTimer = 0;
+    float idleTimer = 0;
+    QString lastCollidedObjectNameForSocket;
+    TRANSLATION_CHANNEL translationChannel = TRANSLATION_CHANNEL::Default;
+
+    Ref<NetworkView> photonView;
+    Ref<ThirdPersonControllerScript> personControllerScript;
+    Ref<CoroutineQueueActive> queue;
+    Ref<Animator> playerAnimator;
+    /// The avatar object under the player object, once built.
+    GameObject avatar;
+
+    // Microphone
+    Q_INVOKABLE void MuteEvent();
+    Q_INVOKABLE void UnMuteEvent();
+    Q_INVOKABLE void IdleEvent() { isIdle = true; }
+    Q_INVOKABLE void BusyEvent() { isIdle = false; }
+
+    /// Puts a built avatar under the player object and binds it: network view, animator, control.
+    void AttachAvatar(GameObject builtAvatar);
+    Q_INVOKABLE void AnimatorRebind();
+    Q_INVOKABLE void RandomStandingTopAnimation();
+    Q_INVOKABLE void RandomStandingBottomAnimation();
+
+    // Remote calls handled by the hub
+    Q_INVOKABLE REMOTE_CALL void SmileEmoticonEvent();
+    Q_INVOKABLE REMOTE_CALL void LikeEmoticonEvent();
+    Q_INVOKABLE REMOTE_CALL void LaughingEmoticonEvent();
+    Q_INVOKABLE REMOTE_CALL void HeartEmoticonEvent();
+    Q_INVOKABLE REMOTE_CALL void SuprisedEmoticonEvent();
+    Q_INVOKABLE REMOTE_CALL void RaiseHandEmoticonEvent();
+    Q_INVOKABLE REMOTE_CALL void MuteByAdmin(bool mute);
+    Q_INVOKABLE REMOTE_CALL void micVolume2dOr3d(int mode);
+    Q_INVOKABLE REMOTE_CALL void GoToNewScene(QString roomID);
+    Q_INVOKABLE REMOTE_CALL void QuitApplication();
+    Q_INVOKABLE REMOTE_CALL void BanPlayerEvent();
+    Q_INVOKABLE REMOTE_CALL void retireStandEmployee(QString playerId);
+
+    // Sending, on the local hub
+    Q_INVOKABLE void SmileEmoticonBtnEvent();
+    Q_INVOKABLE void LikeEmoticonBtnEvent();
+    Q_INVOKABLE void HeartEmoticonBtnEvent();
+    Q_INVOKABLE void LaughingEmoticonBtnEvent();
+    Q_INVOKABLE void SuprisedEmoticonBtnEvent();
+    Q_INVOKABLE void RaiseHandEmoticonBtnEvent();
+
+    // Travel and leaving
+    /// Stores the target area in the session and leaves, so that the start scene reconnects into it.
+    void JoinRoom(const QString& roomID, const QString& sceneName, const QString& oldRoomID);
+    /// The leave routine that every way of ending a visit runs.
+    Routine DisconnectAgora();
+    Routine DisconnectSession();
+
+    // The stream
+    bool Streams() const override { return true; }
+    void OnWriteStream(StreamWriter& stream) override;
+    void OnReadStream(StreamReader& stream) override;
+
+protected:
+    void OnStart() override;
+    void OnDestroy() override;
+    void OnCollisionEnter(GameObject other) override;
+
+private:
+    void OnFrame() override;
+
+    void StartLocal();
+    void BuildAvatarOnce();
+    Routine CreateLocalAvatar();
+    void ShowRoleIcon();
+    void KeepMuteIcon();
+    void RepairIdentity();
+    void UpdateIdle();
+    Routine SendStatics();
+    Json StatisticsPackage() const;
+
+    /// Broadcasts an emoticon from the local hub to everyone in the room, itself included.
+    void Broadcast(const char* call);
+    void ShowEmoticon(const QString& effect, bool raised);
+    /// Whether the sender of the call being carried out holds a control that the call needs.
+    bool SenderMay(RoleControl control) const;
+    std::vector<GameObject> RoleIcons() const;
+    void ForwardAnimatorParameter(const QString& name);
+    void ForwardAnimatorTrigger(const QString& name);
+};
