@@ -79,8 +79,7 @@ void AddressableManager::Join(char16_t order)
         if (sceneController)
             sceneController->InstantiationOperations();
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -121,7 +120,8 @@ void AddressableManager::GiveUp(const QString& why, bool roomFull)
     Log::Error("The world cannot be entered: " + why);
     PlayerInfoClass::appStarted = false;
     PlayerInfoClass::connectionErrorState = true;
-    PlayerInfoClass::connectionErrorText = roomFull ? TextFieldTypes::SocketRoomIsFull : TextFieldTypes::ConnectionError_Text;
+    PlayerInfoClass::connectionErrorText =
+        roomFull ? TextFieldTypes::SocketRoomIsFull : TextFieldTypes::ConnectionError_Text;
     Network::Client().Disconnect();
     Scenes::LoadStart();
 }

@@ -5,6 +5,7 @@
 #include "client/world/Layer.h"
 #include "client/world/channel/WebSocketClient.h"
 #include "client/world/control/ThirdPersonControllerScript.h"
+#include "client/world/scene/SceneController.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/device/Preferences.h"
@@ -27,6 +28,11 @@ const QStringList kFloatParameters = {"Speed", "TurningSpeed"};
 const QStringList kIntegerParameters = {"StandingTop", "StandingBottom", "SittingTop", "SittingBottom"};
 
 constexpr int kIdlePoseCount = 7;
+
+// Scene kinds with behaviour of their own
+const std::initializer_list<int> kFlatVoiceScenes = {27, 30, 31};
+const std::initializer_list<int> kQuietScenes = {1, 5, 27, 31, 36};
+const std::initializer_list<int> kSnowScenes = {36, 37};
 constexpr int kIdleDelayLow = 10;
 constexpr int kIdleDelayHigh = 81;
 
@@ -56,8 +62,11 @@ bool PlayerManager::IsLocal() const
 
 void PlayerManager::OnStart()
 {
-    if (const GameObject controller = GameObject::Find(kSceneController))
+    if (const GameObject controller = GameObject::Find(kSceneController)) {
         queue = controller.Get<CoroutineQueueActive>();
+        if (const Ref<SceneController> conductor = controller.Get<SceneController>())
+            sceneSettings = conductor->sceneSettings.get();
+    }
     photonView = View();
     if (!photonView) {
         Log::Error(Object().Name() + " has no network view; its hub stays inert");
@@ -72,6 +81,7 @@ void PlayerManager::OnStart()
     }
 
     personControllerScript = Object().Get<ThirdPersonControllerScript>();
+    audio3dMeter = SceneIs(kFlatVoiceScenes) ? 0 : 1;
     if (const Ref<CharacterBody> body = Object().Get<CharacterBody>())
         body->solid = IsLocal();
 
@@ -96,7 +106,11 @@ void PlayerManager::StartLocal()
     Network::Client().serializationRate = kPlayerRate;
     if (playerUI)
         playerUI.SetActive(true);
+    if (backgroundMusicObject && !SceneIs(kQuietScenes))
+        backgroundMusicObject.SetActive(true);
     Object().SetLayer(Layer::LocalPlayer);
+    if (snowEffectObject && SceneIs(kSnowScenes))
+        snowEffectObject.SetActive(true);
 
     if (!PlayerInfoClass::enteredRoom) {
         PlayerInfoClass::isMuted = true;
@@ -135,6 +149,19 @@ void PlayerManager::StartLocal()
     default: translationChannel = TRANSLATION_CHANNEL::Default;
     }
     userPrivilege = RoleText(PlayerInfoClass::privilege);
+}
+
+bool PlayerManager::SceneIs(std::initializer_list<int> kinds) const
+{
+    if (!sceneSettings)
+        return false;
+    const int kind = int(sceneSettings->scene);
+    return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
+}
+
+bool PlayerManager::VoiceScene() const
+{
+    return sceneSettings && sceneSettings->voiceSystem == SceneSettings::VOICE_SYSTEM::AGORA;
 }
 
 // Every frame
@@ -332,13 +359,19 @@ void PlayerManager::ForwardAnimatorTrigger(const QString& name)
 void PlayerManager::MuteEvent()
 {
     WebSocketClient::PublishMicStatus("Closed");
-    // Without a voice manager in the scene there is no microphone to close: only the status is published.
+    // The microphone itself belongs to the scene's voice manager; without one only the status is published.
 }
 
 void PlayerManager::UnMuteEvent()
 {
-    // A moderator's mute and a ban hold in every mode, audience mode included.
-    if (PlayerInfoClass::banLevel > 0 || mutedByAdmin)
+    if (!VoiceScene()) {
+        WebSocketClient::PublishMicStatus("Open");
+        return;
+    }
+    // A ban and a moderator's mute hold everywhere, in the audience too, where only 2D voice may speak. A refused
+    // unmute tells the backend nothing, as the microphone stays closed.
+    const bool refused = PlayerInfoClass::banLevel > 0 || mutedByAdmin || (onAudianceMode && audio3dMeter != 0);
+    if (refused)
         return;
     WebSocketClient::PublishMicStatus("Open");
 }
