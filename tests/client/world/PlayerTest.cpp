@@ -373,6 +373,9 @@ TEST_F(PlayerTest, AnotherClientSeesThePlayerWalkSmoothly)
     });
 
     GiveFigure();
+    const GameObject figure = GameObject::Create("Figure");
+    figure.Add<HumanoidFigure>();
+    watched->AttachAvatar(figure);
     User::KeyDown(Qt::Key_W);
     Live(75);
     const GameObject copy = watched->Object();
@@ -392,4 +395,43 @@ TEST_F(PlayerTest, AnotherClientSeesThePlayerWalkSmoothly)
     EXPECT_LT(copy.Position().distanceToPoint(mine.Position()), 1.5f)
         << "the copy trails the walker by well under a second";
     EXPECT_GT(watched->animatorView->GetFloat("Speed"), 0.3f) << "the copy hears the walking pace";
+    EXPECT_GT(watched->playerAnimator->GetFloat("Speed"), 0.3f) << "and its avatar walks";
+}
+
+TEST_F(PlayerTest, AnEmoticonShowsOverTheSendersHeadEverywhereAndAnimatesOnlyItsOwnAvatar)
+{
+    RoomClient& bob = JoinBob();
+    (void)bob;
+    const Ref<Animator> animator = GiveFigure();
+    const GameObject emoticons = mine.FindChild("Emoticons");
+    hub->HeartEmoticonBtnEvent();
+    EXPECT_TRUE(animator->GetBool("Love")) << "the own avatar reacts at once";
+    ASSERT_TRUE(StepUntil([&] { return !emoticons.Children().empty(); })) << "the call comes back to the sender too";
+    ASSERT_TRUE(StepUntil([&] {
+        return bobHears->Heard(
+            QString("call HeartEmoticonEvent() on %1 from %2").arg(MyViewId()).arg(Network::Client().LocalActor()));
+    }));
+    RunFor(PlayerManager::kEmoticonSeconds + 0.1f);
+    EXPECT_TRUE(emoticons.Children().empty()) << "the effect goes after its time";
+}
+
+TEST_F(PlayerTest, AnAutomatedVisitorWalksAndTurnsAtRandomByItself)
+{
+    PlayerInfoClass::isBot = true;
+    const GameObject bot = Network::Instantiate("CharacterPrefab", {{5, 0, 5}, {}});
+    Step(2);
+    const Ref<PlayerManager> botHub = bot.Get<PlayerManager>();
+    const GameObject figure = GameObject::Create("Figure");
+    figure.Add<HumanoidFigure>();
+    botHub->AttachAvatar(figure);
+    const QVector3D start = bot.Position();
+    const QQuaternion facing = bot.Rotation();
+    RunFor(3);
+    EXPECT_GT(bot.Position().distanceToPoint(start), 3.0f);
+    // The idle easing of the keys pulls against the run, so it settles a little above walking pace.
+    EXPECT_GT(botHub->playerAnimator->GetFloat("Speed"), 0.5f);
+    EXPECT_TRUE(botHub->isWalking);
+    EXPECT_TRUE(botHub->isTurning);
+    EXPECT_FALSE(qFuzzyCompare(bot.Rotation(), facing));
+    PlayerInfoClass::isBot = false;
 }
