@@ -1,5 +1,6 @@
 #include "services/Services.h"
 
+#include "services/backend/AvatarStorage.h"
 #include "services/core/SampleEvent.h"
 #include "services/core/Secrets.h"
 
@@ -52,6 +53,7 @@ Services::Services(const QString& dataFolder) : folder(dataFolder)
     MakeIdentity();
 
     Backend::Register(backend, *store);
+    AvatarStorage::Register(backend, *store);
     channel = std::make_unique<Channel>(channelServer, *store);
 }
 

@@ -81,6 +81,16 @@ Response ServicesTest::Get(const QString& url, const QString& token)
     return Wait(network.get(request));
 }
 
+Response ServicesTest::PutJson(const QString& url, const QByteArray& json, const QString& token)
+{
+    QNetworkRequest request{QUrl(url)};
+    request.setSslConfiguration(services.Tls());
+    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+    if (!token.isNull())
+        request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
+    return Wait(network.put(request, json));
+}
+
 QString ServicesTest::SignIn(const QString& email, const QString& password)
 {
     const Response response =

@@ -42,6 +42,7 @@ class ServicesTest : public testing::Test {
 protected:
     Response Post(const QString& url, const Form& form, const QString& token = {});
     Response Get(const QString& url, const QString& token = {});
+    Response PutJson(const QString& url, const QByteArray& json, const QString& token = {});
 
     /// The token for this account, from the token endpoint; fails the test when there is none.
     QString SignIn(const QString& email, const QString& password);

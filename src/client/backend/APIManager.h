@@ -192,8 +192,7 @@ public:
     /// A red message in the login prompt, in the current language.
     Q_INVOKABLE void Toast_Wrong(const QString& tr, const QString& eng);
     Q_INVOKABLE void CustomizeAvatarButEvent();
-    /// The premade avatar that a description's "uniqueid" names; none when it names none. The upper bound is the
-    /// number of premade templates, which this build does not hold yet.
+    /// The premade avatar that a description's "uniqueid" names; none when it names no premade template.
     static std::optional<int> PremadeAvatarIndex(const QString& uniqueId);
 
     // ---------------------------------------------------------------------------------------------------------------
@@ -215,6 +214,25 @@ public:
     Routine BanPlayer(QString bannedPlayerId, int banLevel);
     /// Wraps the bare banned-address array so that it maps onto a list record.
     static QString fixJson(const QString& value);
+
+    // ---------------------------------------------------------------------------------------------------------------
+    // Avatar storage (avatar/AvatarStorage.cpp)
+    // ---------------------------------------------------------------------------------------------------------------
+    using TextAction = std::function<void(QString text)>;
+
+    /// The text that follows a stored snapshot's link in the description: "?ver=" and the all-zero GUID.
+    static QString AvatarLodSuffix();
+    /// Saves the session's avatar with `lod`, the snapshot's PNG bytes, then stores the snapshot and returns to the
+    /// start scene. A failed save leaves the snapshot inline in the description and the user where they are.
+    Routine UpdateAvatar(QByteArray lod);
+    /// Stores a snapshot given as base64 text; `action` gets the stored picture's link, or the empty text on failure.
+    Routine HandleAvatarLOD(QString base64, TextAction action);
+    /// `action` gets the user's snapshot link, or the request's error text on failure.
+    Routine GetAvatarLodURL(QString userID, TextAction action);
+    /// Asks for a user's snapshot link in this world; `action` gets it only on success.
+    Routine GetAvatarLod(QString userid, TextAction action);
+    /// Downloads a snapshot and shows it on `billboard`, an avatar's billboard quad; a failure leaves it as it was.
+    Routine SetAvatarLodTexture(QString url, GameObject billboard);
 
     /// Raised with the application's own version as a start scene opens; the version labels listen to it.
     static LocalAppVersionEvent& onLocalAppVersionRead();

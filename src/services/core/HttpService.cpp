@@ -80,8 +80,14 @@ bool HttpService::handleRequest(const QHttpServerRequest& request, QTcpSocket* s
     if (request.value("upgrade").compare("websocket", Qt::CaseInsensitive) == 0)
         return !webSocketPath.isEmpty() && path == webSocketPath;
 
-    const auto route = routes.find({request.method(), path});
-    if (route == routes.end())
+    const Handler* handler = nullptr;
+    if (const auto route = routes.find({request.method(), path}); route != routes.end())
+        handler = &route->second;
+    for (const auto& [method, prefix, each] : prefixRoutes) {
+        if (!handler && method == request.method() && path.startsWith(prefix))
+            handler = &each;
+    }
+    if (!handler)
         return false;
 
     Call call{request.method(), path, request.remoteAddress(), request.body(), {}, {}};
@@ -92,7 +98,7 @@ bool HttpService::handleRequest(const QHttpServerRequest& request, QTcpSocket* s
 
     Answer answer;
     try {
-        answer = route->second(call);
+        answer = (*handler)(call);
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "%s: %s failed: %s\n", qPrintable(name), qPrintable(path), failure.what());
         answer = Answer::Refusal(500, "internal-error");
@@ -100,6 +106,11 @@ bool HttpService::handleRequest(const QHttpServerRequest& request, QTcpSocket* s
     QHttpServerResponder responder = makeResponder(request, socket);
     responder.write(answer.body, answer.type, QHttpServerResponder::StatusCode(answer.status));
     return true;
+}
+
+void HttpService::RoutePrefix(QHttpServerRequest::Method method, const QString& prefix, Handler handler)
+{
+    prefixRoutes.emplace_back(method, prefix, std::move(handler));
 }
 
 void HttpService::missingHandler(const QHttpServerRequest& request, QTcpSocket* socket)

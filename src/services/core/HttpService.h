@@ -50,6 +50,8 @@ public:
     explicit HttpService(QString name, QObject* parent = nullptr);
 
     void Route(QHttpServerRequest::Method method, const QString& path, Handler handler);
+    /// Every path that begins with `prefix` and has no exact route of its own.
+    void RoutePrefix(QHttpServerRequest::Method method, const QString& prefix, Handler handler);
     void AcceptWebSockets(const QString& path) { webSocketPath = path; }
 
     /// Listens on 127.0.0.1, on `preferred` when it is free and on any free port otherwise. Returns the port.
@@ -63,6 +65,7 @@ private:
     QString name;
     QString webSocketPath;
     std::map<std::pair<QHttpServerRequest::Method, QString>, Handler> routes;
+    std::vector<std::tuple<QHttpServerRequest::Method, QString, Handler>> prefixRoutes;
 };
 
 /// Decodes an "application/x-www-form-urlencoded" body, "+" included.

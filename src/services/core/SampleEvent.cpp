@@ -59,11 +59,11 @@ Json OwnAvatar(int n)
     const auto id = [&](int hundred, int range) { return std::to_string(hundred + n % range); };
     return {
         {"gender", std::to_string(gender)},
-        {"headShape", id(1000, 4)},
-        {"browShape", id(1100, 3)},
-        {"eyeShape", id(1200, 4)},
-        {"noseShape", id(1300, 3)},
-        {"mouthShape", id(1400, 3)},
+        {"headShape", id(1000, 5)},
+        {"browShape", id(1105, 4)},
+        {"eyeShape", id(1209, 4)},
+        {"noseShape", id(1313, 4)},
+        {"mouthShape", id(1417, 4)},
         {"hair", id(700, 4)},
         {"beard", gender == 1 && n % 3 == 0 ? id(100, 2) : ""},
         {"top", id(200, 4)},

@@ -18,6 +18,7 @@ constexpr const char* kTables[] = {
     "CREATE TABLE IF NOT EXISTS tokens (digest TEXT PRIMARY KEY, account TEXT, world TEXT NOT NULL,"
     " guestName TEXT, created TEXT NOT NULL)",
     "CREATE TABLE IF NOT EXISTS bannedIps (ip TEXT PRIMARY KEY, bannedBy TEXT NOT NULL, added TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS avatarLods (account TEXT PRIMARY KEY, picture BLOB NOT NULL)",
     "CREATE TABLE IF NOT EXISTS channelLogs (id INTEGER PRIMARY KEY AUTOINCREMENT, received TEXT NOT NULL,"
     " socketID TEXT NOT NULL, operationCode TEXT NOT NULL, errorCode TEXT, errorCodeValue TEXT, world TEXT,"
     " message TEXT NOT NULL)",

@@ -1,5 +1,7 @@
 #include "client/backend/APIManager.h"
 
+#include "client/avatar/elements/AvatarCustomizationElements.h"
+
 #include "client/backend/names/NameGenerator.h"
 #include "client/startup/config/ExampleGlobals.h"
 #include "client/startup/session/PlayerInfoClass.h"
@@ -92,7 +94,7 @@ std::optional<int> APIManager::PremadeAvatarIndex(const QString& uniqueId)
 {
     bool whole = false;
     const int index = uniqueId.toInt(&whole);
-    if (!whole || index < 0)
+    if (!whole || index < 0 || std::size_t(index) >= UniqueAvatarList::Shared().uniqueAvatars.size())
         return std::nullopt;
     return index;
 }
@@ -258,8 +260,13 @@ Routine APIManager::Login()
         if (record.contains("avatar")) {
             PlayerInfoClass::avatarSettingsJsonObject = record["avatar"];
             const QString lod = TextOf(PlayerInfoClass::avatarSettingsJsonObject, "avatarLOD");
-            if (!lod.isEmpty() && !lod.contains("lod.png"))
-                Log::Info("The avatar's snapshot stays inline: this build does not upload snapshots yet");
+            // A snapshot still held inline is stored now; until that succeeds the description keeps the picture.
+            if (!lod.isEmpty() && !lod.contains("lod.png")) {
+                StartRoutine(HandleAvatarLOD(lod, [](QString link) {
+                    if (!link.isEmpty())
+                        PlayerInfoClass::avatarSettingsJsonObject["avatarLOD"] = link + AvatarLodSuffix();
+                }));
+            }
         } else {
             PlayerInfoClass::avatarSettingsJsonObject = {{"uniqueid", ""}};
         }
@@ -294,7 +301,8 @@ Routine APIManager::Login()
         description["uniqueid"] = "";
     const QString uniqueId = TextOf(description, "uniqueid");
     if (uniqueId.isEmpty()) {
-        Log::Info("The avatar preview needs the avatar builder, which this build lacks");
+        if (launcher)
+            launcher->PreviewAvatar();
         ShowStartPanel();
     } else {
         Json user = {{"sessionID", Random::Guid()},
@@ -306,7 +314,8 @@ Routine APIManager::Login()
                      {"privilege", NameOf(PlayerInfoClass::privilege)},
                      {"avatarSettingsJsonObject", Serialise(description)}};
         if (PremadeAvatarIndex(uniqueId)) {
-            Log::Info("The avatar preview needs the avatar builder, which this build lacks");
+            if (launcher)
+                launcher->PreviewAvatar();
             ShowStartPanel();
             if (editAvatarButton)
                 editAvatarButton.SetInteractable(false);

@@ -1,5 +1,7 @@
 #include "client/startup/start/Launcher.h"
 
+#include "client/avatar/builder/LoadAvatar.h"
+
 #include "client/backend/APIManager.h"
 #include "client/startup/config/ConfigObject.h"
 #include "client/startup/session/PlayerInfoClass.h"
@@ -98,17 +100,36 @@ void Launcher::PreviewAvatar()
 {
     const Json& description = PlayerInfoClass::avatarSettingsJsonObject;
     const QString uniqueId = TextOf(description, "uniqueid");
-    if (Member(description, "uniqueid").is_null() || uniqueId.isEmpty()) {
-        Log::Info("The avatar preview needs the avatar builder, which this build lacks");
+    if (!loadAvatar) {
+        Log::Warning("The start scene has no avatar builder for the preview");
         return;
     }
-    if (!APIManager::PremadeAvatarIndex(uniqueId)) {
+    const bool premade = !Member(description, "uniqueid").is_null() && !uniqueId.isEmpty();
+    if (premade && !APIManager::PremadeAvatarIndex(uniqueId)) {
         Log::Warning("Premade avatar " + uniqueId + " does not exist");
         return;
     }
-    if (apiManager->editAvatarButton)
-        apiManager->editAvatarButton.SetInteractable(false);
-    Log::Info("The avatar preview needs the avatar builder, which this build lacks");
+    previewAvatar.Destroy();
+    if (premade) {
+        if (apiManager->editAvatarButton)
+            apiManager->editAvatarButton.SetInteractable(false);
+        loadAvatar->CreatePremadeAvatar(description);
+    } else {
+        loadAvatar->CreateAvatar(description);
+    }
+    previewAvatar = loadAvatar->avatar;
+    if (previewAvatar && avatarPreviewStage)
+        previewAvatar.SetParent(avatarPreviewStage);
+}
+
+QObject* Launcher::LoadAvatarObject() const
+{
+    return loadAvatar.get();
+}
+
+void Launcher::SetLoadAvatar(QObject* object)
+{
+    loadAvatar = qobject_cast<LoadAvatar*>(object);
 }
 
 void Launcher::Connect()

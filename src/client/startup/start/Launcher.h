@@ -4,6 +4,7 @@
 #include "engine/ui/Widgets.h"
 
 class APIManager;
+class LoadAvatar;
 
 /// The start scene's conductor, in its phone and headset forms. It shows the login side or, for a signed-in user,
 /// the start panel with its notices, and it takes a user who has passed the entry gates into the world that the
@@ -30,10 +31,17 @@ class Launcher : public Component {
     Q_PROPERTY(QObject* apiManager READ ApiManagerObject WRITE SetApiManager REQUIRED)
     SCENE_OPTIONAL_OBJECT(GameObject, CompanionBridgeObject)
     SCENE_OPTIONAL_OBJECT(GameObject, launcherLoadingBar)
+    /// Where the avatar preview stands: a node that the avatar panel's own view shows.
+    SCENE_OPTIONAL_OBJECT(GameObject, avatarPreviewStage)
+    // Typed loosely because the avatar builder belongs to another module.
+    Q_PROPERTY(QObject* loadAvatar READ LoadAvatarObject WRITE SetLoadAvatar)
     SCENE_OPTIONAL_OBJECT(GameObject, sceneChangeLoadingBar)
 
 public:
     Ref<APIManager> apiManager;
+    Ref<LoadAvatar> loadAvatar;
+    QObject* LoadAvatarObject() const;
+    void SetLoadAvatar(QObject* object);
     QObject* ApiManagerObject() const;
     void SetApiManager(QObject* object);
 
@@ -58,12 +66,15 @@ public:
     Q_INVOKABLE void GoDeleteAccountScene();
     Q_INVOKABLE void ReturnLauncherButton();
     void LogFeedback(const QString& message);
+    /// Builds the signed-in user's avatar, or their premade one, in the avatar panel, in place of any earlier one.
+    void PreviewAvatar();
 
 private:
     void OnCreate() override;
     void OnStart() override;
     bool InStartScene() const;
-    void PreviewAvatar();
     /// Ends an entry that cannot go on, leaving the user on the start panel.
     void StayOnStartPanel();
+
+    GameObject previewAvatar;
 };

@@ -1,11 +1,44 @@
 import QtQuick
 import QtQuick.Layouts
+import QtQuick3D
 import Quorlin
 
 // The start scene in its phone form: the login form, or for a signed-in user the start panel, with the notices
 // that the backend's answers bring up.
 Scene {
     QORWebSocketClient {
+    }
+
+    // The avatar preview's own little stage, seen only through the avatar panel.
+    Node {
+        id: previewStage
+
+        objectName: "AvatarPreviewStage"
+        x: 400
+
+        LoadAvatar {
+            id: avatarBuilder
+        }
+
+        DirectionalLight {
+            eulerRotation: Qt.vector3d(-30, 200, 0)
+            brightness: 1.15
+        }
+
+        DirectionalLight {
+            eulerRotation: Qt.vector3d(-10, 130, 0)
+            brightness: 0.45
+        }
+
+        PerspectiveCamera {
+            id: previewCamera
+
+            position: Qt.vector3d(0, 1.2, -2.3)
+            eulerRotation: Qt.vector3d(-3, 180, 0)
+            fieldOfView: 34
+            clipNear: 0.05
+            clipFar: 50
+        }
     }
 
     ScreenCanvas {
@@ -23,6 +56,8 @@ Scene {
             banPanel: banPanel
             connectionErrorPanel: connectionErrorPanel
             avatarPanel: avatarPanel
+            avatarPreviewStage: previewStage
+            loadAvatar: avatarBuilder
             image_BG: loginGlow
             startButton: startButton
             loginNameText: nameText
@@ -253,18 +288,23 @@ Scene {
 
                         objectName: "AvatarPanel"
                         Layout.alignment: Qt.AlignHCenter
-                        implicitWidth: 112
-                        implicitHeight: 112
-                        radius: 56
+                        implicitWidth: 168
+                        implicitHeight: 210
+                        radius: 18
                         color: Theme.sunken
                         border.color: WorldColors.outlineColor
                         border.width: 2
+                        clip: true
 
-                        Icon {
-                            anchors.centerIn: parent
-                            name: "person"
-                            size: 64
-                            color: Theme.mutedText
+                        // The signed-in user's avatar, standing on the preview stage.
+                        View3D {
+                            anchors.fill: parent
+                            anchors.margins: 2
+                            importScene: previewStage
+                            camera: previewCamera
+                            environment: SceneEnvironment {
+                                backgroundMode: SceneEnvironment.Transparent
+                            }
                         }
                     }
 

@@ -1,0 +1,257 @@
+#include "client/avatar/body/AvatarBodySettings.h"
+
+#include "client/avatar/art/AvatarPicture.h"
+#include "client/avatar/elements/AvatarElement.h"
+#include "engine/animation/Animator.h"
+#include "engine/render/Billboard.h"
+#include "engine/render/LodGroup.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/SkinnedMesh.h"
+#include "engine/scene/Scenes.h"
+
+using AvatarCustomizationUIManager::GENDER;
+
+namespace {
+
+/// The billboard's height over the figure's, and its width over its height.
+constexpr float kBillboardHeadroom = 0.12f;
+constexpr float kBillboardAspect = 0.42f;
+
+} // namespace
+
+void AvatarBodySettings::OnCreate()
+{
+    const Humanoid::Body body = gender == 2 ? Humanoid::Body::Female : Humanoid::Body::Male;
+    armature = Humanoid::BuildSkeleton(Object(), body);
+    for (int level = 0; level < 3; ++level) {
+        for (int p = 0; p < AvatarArt::kPartCount; ++p) {
+            const auto part = Part(p);
+            const QString name = AvatarArt::PartName(part) + (level == 0 ? QString() : QString("LOD%1").arg(level));
+            const GameObject holder = GameObject::Create(name, Object());
+            const GameObject model = Instantiate("AvatarPartModel", holder);
+            model.SetName(name + "_Mesh");
+            const Ref<SkinnedMesh> mesh = model.Get<SkinnedMesh>();
+            mesh->rootBone = armature;
+            mesh->SetData(AvatarArt::BodyPart(body, part, level));
+            // Until the first set-up only the finest level shows.
+            model.SetActive(level == 0);
+            parts[std::size_t(level)][std::size_t(p)] = holder;
+        }
+    }
+    // A premade template keeps its own head weights, so its heads are not taken for shape changes.
+    if (!premade) {
+        headRenderer = PartMesh(Part::Head, 0);
+        headRendererLOD1 = PartMesh(Part::Head, 1);
+        headRendererLOD2 = PartMesh(Part::Head, 2);
+    }
+
+    billboard = Instantiate("FigureBillboard", Object());
+    billboard.SetName("Billboard");
+    const Ref<Billboard> quad = billboard.Get<Billboard>();
+    quad->height = Humanoid::RestPosition(body, "Head").y() + 0.22f + kBillboardHeadroom;
+    quad->width = quad->height * kBillboardAspect;
+    billboard.SetLocalPosition({0, quad->height / 2, 0});
+    billboard.SetActive(false);
+
+    animator = Object().Get<Animator>();
+    if (!animator)
+        animator = Object().Add<Animator>();
+    animator->SetController(Humanoid::Controller());
+    lodGroup = Object().Get<LodGroup>();
+    if (!lodGroup)
+        lodGroup = Object().Add<LodGroup>();
+}
+
+GameObject AvatarBodySettings::PartObject(Part part, int level) const
+{
+    return level >= 0 && level < 3 ? parts[std::size_t(level)][std::size_t(part)] : GameObject();
+}
+
+Ref<SkinnedMesh> AvatarBodySettings::PartMesh(Part part, int level) const
+{
+    const GameObject holder = PartObject(part, level);
+    if (!holder)
+        return {};
+    const std::vector<GameObject> children = holder.Children();
+    return children.empty() ? Ref<SkinnedMesh>() : children.front().Get<SkinnedMesh>();
+}
+
+void AvatarBodySettings::SetPartActive(Part part, bool active) const
+{
+    for (int level = 0; level < 3; ++level) {
+        if (const GameObject holder = PartObject(part, level))
+            holder.SetActive(active);
+    }
+}
+
+bool AvatarBodySettings::PartActive(Part part) const
+{
+    const GameObject holder = PartObject(part, 0);
+    return holder && holder.ActiveSelf();
+}
+
+GameObject& AvatarBodySettings::Slot(int typeHundred)
+{
+    switch (AvatarElement::SetElementType(typeHundred)) {
+    case AvatarElement::BEARD: return beardSlot;
+    case AvatarElement::TOP: return topSlot;
+    case AvatarElement::BOTTOM: return bottomSlot;
+    case AvatarElement::STOCKINGS: return stockingsSlot;
+    case AvatarElement::SHOES: return shoeSlot;
+    case AvatarElement::ACCESORIES: return accesorySlot;
+    case AvatarElement::GLASSES: return glassesSlot;
+    case AvatarElement::LEFT_HAND: return leftHandSlot;
+    case AvatarElement::RIGHT_HAND: return rightHandSlot;
+    case AvatarElement::HAIR: break;
+    }
+    return hairSlot;
+}
+
+GENDER AvatarBodySettings::Gender() const
+{
+    return gender == 2 ? AvatarCustomizationUIManager::FEMALE : AvatarCustomizationUIManager::MALE;
+}
+
+const AvatarCustomizationElements& AvatarBodySettings::customizationElements() const
+{
+    return AvatarCustomizationElementsScriptableObject::Of(Gender()).elements;
+}
+
+void AvatarBodySettings::UpdateLODGroup()
+{
+    SetUpLevels(lod1Distance, lod2Distance, lod3Distance, cullingDistance);
+}
+
+void AvatarBodySettings::UpdateAnnouncerLODGroup()
+{
+    SetUpLevels(0.004f, 0.003f, 0.002f, 0.001f);
+}
+
+void AvatarBodySettings::UpdateSpriteLODGroup()
+{
+    SetUpLevels(0.99f, 0.98f, 0.97f, 0.001f);
+}
+
+void AvatarBodySettings::SetUpLevels(float level0, float level1, float level2, float level3)
+{
+    // The shoulders are a part like the others: each level shows its own.
+    static constexpr Part kOrder[] = {Part::Head,  Part::UpperArm, Part::LowNeck, Part::Torso,
+                                      Part::Hands, Part::Hips,     Part::Legs,    Part::Ankle,
+                                      Part::Feet,  Part::LowArm,   Part::Shoulder};
+    const GameObject held[] = {hairSlot, beardSlot,    topSlot,     bottomSlot,   stockingsSlot,
+                               shoeSlot, accesorySlot, glassesSlot, leftHandSlot, rightHandSlot};
+    std::vector<LodGroup::Level> levels;
+    const float thresholds[] = {level0, level1, level2};
+    for (int level = 0; level < 3; ++level) {
+        LodGroup::Level entry{thresholds[level], {}};
+        for (const Part part : kOrder) {
+            const Ref<SkinnedMesh> mesh = PartMesh(part, level);
+            entry.renderers.push_back(mesh ? mesh->Object() : GameObject());
+        }
+        for (const GameObject& slot : held) {
+            if (!slot)
+                continue;
+            const std::vector<GameObject> children = slot.Children();
+            if (children.empty())
+                continue;
+            entry.renderers.push_back(children.size() == 1
+                                          ? children.front()
+                                          : children[std::min<std::size_t>(std::size_t(level), children.size() - 1)]);
+        }
+        levels.push_back(std::move(entry));
+    }
+    if (QObject* material = Mesh(billboard).Material())
+        material->setProperty("opacity", 1.0);
+    levels.push_back({level3, {billboard}});
+    lodSetted = true;
+    lodGroup->SetLevels(std::move(levels));
+}
+
+void AvatarBodySettings::SelectShape(const std::vector<int>& listed, int i, float weight, std::optional<int> skip)
+{
+    for (const Ref<SkinnedMesh>& head : {headRenderer, headRendererLOD1}) {
+        if (!head)
+            continue;
+        for (const int shape : listed) {
+            if (shape != skip)
+                head->SetBlendShapeWeight(shape, 0);
+        }
+        if (i != skip)
+            head->SetBlendShapeWeight(i, weight);
+    }
+}
+
+void AvatarBodySettings::ChangeHeadShape(int i, GENDER g)
+{
+    if (premade)
+        return;
+    SelectShape(customizationElements().headShape, 0, 0);
+    if (i == 0 || (g != AvatarCustomizationUIManager::MALE && g != AvatarCustomizationUIManager::FEMALE))
+        return;
+    SelectShape({}, i, g == AvatarCustomizationUIManager::FEMALE ? 60 : 100);
+}
+
+void AvatarBodySettings::ChangeBrowShape(int i, GENDER)
+{
+    if (!premade)
+        SelectShape(customizationElements().browShape, i, 100);
+}
+
+void AvatarBodySettings::ChangeEyeShape(int i, GENDER)
+{
+    if (!premade)
+        SelectShape(customizationElements().eyeShape, i, 100, 0);
+}
+
+void AvatarBodySettings::ChangeNoseShape(int i, GENDER g)
+{
+    if (premade)
+        return;
+    SelectShape(customizationElements().noseShape, 0, 0);
+    if (g == AvatarCustomizationUIManager::MALE || g == AvatarCustomizationUIManager::FEMALE)
+        SelectShape({}, i, g == AvatarCustomizationUIManager::FEMALE ? 60 : 100);
+}
+
+void AvatarBodySettings::ChangeMouthShape(int i, GENDER)
+{
+    if (!premade)
+        SelectShape(customizationElements().mouthShape, i, 100);
+}
+
+void AvatarBodySettings::PaintBillboard()
+{
+    std::vector<AvatarPicture::Piece> pieces;
+    const auto add = [&](const Ref<SkinnedMesh>& mesh) {
+        if (!mesh || !mesh->Data())
+            return;
+        AvatarPicture::Piece piece{mesh->Data(), {}, {}};
+        const Mesh model(mesh->Object());
+        for (int slot = 0; slot < model.MaterialCount(); ++slot)
+            piece.colours.push_back(model.Color("_MainColor", slot));
+        for (int s = 0; s < mesh->BlendShapeCount(); ++s)
+            piece.weights.push_back(mesh->BlendShapeWeight(s));
+        pieces.push_back(std::move(piece));
+    };
+    for (int p = 0; p < AvatarArt::kPartCount; ++p) {
+        if (PartActive(Part(p)))
+            add(PartMesh(Part(p), 1));
+    }
+    for (const GameObject& slot : {hairSlot, beardSlot, topSlot, bottomSlot, stockingsSlot, shoeSlot, accesorySlot,
+                                   glassesSlot, leftHandSlot, rightHandSlot}) {
+        if (!slot)
+            continue;
+        const std::vector<GameObject> children = slot.Children();
+        if (!children.empty())
+            add(children[std::min<std::size_t>(1, children.size() - 1)].Get<SkinnedMesh>());
+    }
+    const Ref<Billboard> quad = billboard.Get<Billboard>();
+    const float height = quad->height;
+    const float width = quad->width;
+    SetBillboardPicture(AvatarPicture::Render(pieces, QSize(int(120 * kBillboardAspect * 2), 240),
+                                              QRectF(-width / 2, 0, width, height)));
+}
+
+void AvatarBodySettings::SetBillboardPicture(const QImage& picture)
+{
+    billboard.Get<Billboard>()->SetPicture(picture);
+}
