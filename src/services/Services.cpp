@@ -55,6 +55,19 @@ Services::Services(const QString& dataFolder) : folder(dataFolder)
     Backend::Register(backend, *store);
     AvatarStorage::Register(backend, *store);
     channel = std::make_unique<Channel>(channelServer, *store);
+    ServeContent();
+}
+
+void Services::ServeContent()
+{
+    for (const QString& name : content.Names()) {
+        backend.Route(QHttpServerRequest::Method::Get, "/content/" + name, [this, name](const Call&) {
+            std::optional<ContentShelf::File> file = content.Reply(name);
+            if (!file)
+                return Answer::Refusal(404, "no-such-file");
+            return Answer{200, file->body, file->type};
+        });
+    }
 }
 
 void Services::MakeIdentity()
@@ -127,6 +140,7 @@ QString Services::WriteDeployment(quint16 backendPort, quint16 channelPort, quin
           {"userCountServerURL", channelBase},
           {"publicIpServiceURL", backendBase + "ip"},
           {"PhotonAppIdRealtime", "quorlin"},
+          {"contentCatalogueURL", backendBase + "content/" + ContentShelf::kCatalogue},
           {"roomServiceURL", "wss://127.0.0.1:" + std::to_string(roomPort) + "/"}}},
     };
     const QString path = folder.absoluteFilePath(kDeployment);

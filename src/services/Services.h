@@ -2,6 +2,7 @@
 
 #include "services/backend/Backend.h"
 #include "services/channel/Channel.h"
+#include "services/content/ContentShelf.h"
 #include "services/core/HttpService.h"
 #include "services/core/Store.h"
 #include "services/rooms/RoomService.h"
@@ -25,6 +26,8 @@ public:
 
 private:
     void MakeIdentity();
+    /// Serves the venue bundles that the build made, under /content/ of the backend.
+    void ServeContent();
     QString WriteDeployment(quint16 backendPort, quint16 channelPort, quint16 roomPort);
 
     QDir folder;
@@ -32,6 +35,7 @@ private:
     HttpService backend{"backend"};
     HttpService channelServer{"channel"};
     std::unique_ptr<Channel> channel;
+    ContentShelf content{ContentShelf::BuiltFolder()};
     /// On a thread of its own, so that a slow request elsewhere never holds up a room.
     RoomService rooms;
     QString samplePassword;

@@ -53,11 +53,6 @@ TEST(journey, signin)
     ozan.WaitUntil("the login background to fade", [&] { return ozan.Property("LoginGlow", "opacity") == 0; });
     ozan.Picture("start-panel");
 
-    // Entering needs the world scenes, which this build lacks: the user stays, able to press again.
-    ozan.Click("BTN_Start");
-    ozan.WaitUntil("the start button to come back", [&] { return ozan.Property("BTN_Start", "enabled") == true; });
-    EXPECT_TRUE(ozan.Showing("StartPanel"));
-
     // After a restart the form holds the remembered login, and the password came from the keyring.
     ozan.Restart();
     ozan.WaitFor("LoginPanel");
@@ -143,6 +138,6 @@ TEST(journey, signin_queue)
     // The place frees: the channel gives the turn, and the start scene goes on without the gates.
     occupant.close();
     ece.WaitUntilGone("QueuePanel");
-    ece.WaitUntil("the hand-over", [&] { return ece.Log().contains("cannot be loaded"); });
+    ece.WaitForScene("Foyer");
     ece.Quit();
 }

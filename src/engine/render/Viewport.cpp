@@ -7,8 +7,12 @@
 #include <QtQuick3D/private/qquick3dsceneenvironment_p.h>
 #include <QtQuick3D/private/qquick3dviewport_p.h>
 
-Viewport::Viewport() : window(std::make_unique<QQuickWindow>()), view(new QQuick3DViewport(window->contentItem()))
+Viewport::Viewport() : window(std::make_unique<QQuickWindow>()), view(new QQuick3DViewport)
 {
+    // Given its parent only once it is whole, so that the view itself hears that it is now in a window; constructed
+    // with a parent, it would not, and would draw its sky but none of its nodes.
+    view->setParent(window->contentItem());
+    view->setParentItem(window->contentItem());
     window->setColor(Qt::black);
     view->setZ(-1e6);
     view->setVisible(false);

@@ -53,7 +53,7 @@ public:
         ASSERT_TRUE(StepUntil([] { return WebSocketClient::isConnected; }));
         SceneController::Find()->InstantiationOperations();
         ASSERT_TRUE(StepUntil([this] {
-            hub = qobject_cast<PlayerManager*>(SceneController::Find()->localPlayerManager.data());
+            hub = SceneController::Find()->localPlayerManager;
             return bool(hub);
         }));
     }

@@ -5,9 +5,12 @@
 #include "client/backend/APIManager.h"
 #include "client/startup/config/ConfigObject.h"
 #include "client/startup/session/PlayerInfoClass.h"
+#include "client/startup/start/MultiplayerSettings.h"
+#include "client/world/loading/AddressableSceneManager.h"
 #include "engine/core/Engine.h"
 #include "engine/device/Preferences.h"
 #include "engine/scene/Scenes.h"
+#include "net/rooms/Network.h"
 
 namespace {
 
@@ -34,6 +37,8 @@ bool Launcher::InStartScene() const
 
 void Launcher::OnCreate()
 {
+    // Everyone in a room is told which level its master has loaded.
+    Network::automaticallySyncScene = true;
     if (Preferences::GetInt("AppFirstTimeOpen") == 0) {
         Preferences::SetInt("AppFirstTimeOpen", 1);
         Scenes::Load("QorMobileGreetScene");
@@ -88,8 +93,10 @@ void Launcher::OnStart()
     if (loginCompanyText)
         loginCompanyText.SetText(PlayerInfoClass::companyname);
 
-    if (PlayerInfoClass::connectionErrorState)
+    if (PlayerInfoClass::connectionErrorState) {
+        connectionErrorPanel.SetProperty("textKey", int(PlayerInfoClass::connectionErrorText));
         connectionErrorPanel.SetActive(true);
+    }
     if (PlayerInfoClass::banLevel >= 1)
         banPanel.SetActive(true);
     else if (PlayerInfoClass::isReturnedToAvatarMaker && !PlayerInfoClass::isBot)
@@ -143,9 +150,14 @@ void Launcher::Connect()
         PlayerInfoClass::appStarted = true;
     }
     isConnecting = true;
+    RoomClient& client = Network::Client();
+    if (client.IsConnected()) {
+        LogFeedback("Uygulama Açılıyor...");
+        PhotonLoadLevel();
+        return;
+    }
     LogFeedback("Bağlanılıyor...");
-    // There is no multiplayer client to connect yet, so its connected callback's step follows at once.
-    OnConnectedToMaster();
+    client.Connect(MultiplayerSettings(gameVersion));
 }
 
 void Launcher::OnConnectedToMaster()
@@ -155,6 +167,41 @@ void Launcher::OnConnectedToMaster()
     LogFeedback("OnConnectedToMaster: Next -> try to Join Random Room");
     Log::Info("Connected to the multiplayer service");
     PhotonCreateRoom();
+}
+
+void Launcher::OnJoinedRoom()
+{
+    const int players = int(Network::Client().Players().size());
+    LogFeedback(QString("<Color=Green>OnJoinedRoom</Color> with %1 Player(s)").arg(players));
+    Log::Info(QString("Joined a room with %1 players").arg(players));
+    if (players == 1) {
+        Log::Info("Room Name: " + Network::Client().RoomName());
+        PhotonLoadLevel();
+    }
+}
+
+void Launcher::OnCreateRoomFailed(int error, const QString& message)
+{
+    Log::Warning(QString("Creating a room failed (%1): %2").arg(error).arg(message));
+    PhotonJoinRoom();
+}
+
+void Launcher::OnDisconnected(const QString& reason)
+{
+    LogFeedback("<Color=Red>OnDisconnected</Color> " + reason);
+    Log::Error("The room service's link dropped: " + reason);
+    if (startButton)
+        startButton.SetInteractable(true);
+    // An entry that was under way tells why it ended, and is not tried again until the user asks.
+    if (isConnecting) {
+        PlayerInfoClass::connectionErrorState = true;
+        PlayerInfoClass::connectionErrorText = TextFieldTypes::ConnectionError_Text;
+    }
+    isConnecting = false;
+    PlayerInfoClass::appStarted = false;
+    Scenes::Load("Launcher");
+    if (controlPanel)
+        controlPanel.SetActive(true);
 }
 
 void Launcher::PhotonCreateRoom()
@@ -180,8 +227,19 @@ void Launcher::PhotonLoadLevel()
         PlayerInfoClass::addressableSceneLabel = QString::number(PlayerInfoClass::dynamicRoomSceneType);
         PlayerInfoClass::sceneUniqueID = PlayerInfoClass::dynamicRoomName;
     }
-    Log::Info("World scene " + PlayerInfoClass::addressableSceneLabel + " of room " + PlayerInfoClass::sceneUniqueID
-              + " cannot be loaded: this build has no world scenes yet");
+    StartRoutine(LoadWorld(PlayerInfoClass::addressableSceneLabel));
+}
+
+Routine Launcher::LoadWorld(QString label)
+{
+    co_await AddressableSceneManager::PreLoadScene(label, currentLoadingBar);
+    // A world that loads replaces this scene, and this routine with it: to be here is to have failed.
+    Log::Error("The world scene " + label + " could not be loaded");
+    Network::Client().Disconnect();
+    PlayerInfoClass::connectionErrorState = true;
+    PlayerInfoClass::connectionErrorText = TextFieldTypes::ConnectionError_Text;
+    connectionErrorPanel.SetProperty("textKey", int(PlayerInfoClass::connectionErrorText));
+    connectionErrorPanel.SetActive(true);
     StayOnStartPanel();
 }
 

@@ -1,15 +1,16 @@
 #pragma once
 
-#include "engine/scene/Component.h"
 #include "engine/ui/Widgets.h"
+#include "net/rooms/NetworkBehaviour.h"
 
 class APIManager;
 class LoadAvatar;
 
 /// The start scene's conductor, in its phone and headset forms. It shows the login side or, for a signed-in user,
 /// the start panel with its notices, and it takes a user who has passed the entry gates into the world that the
-/// session names. It goes on into the world at once when the start scene loads again during a visit.
-class Launcher : public Component {
+/// session names. It goes on into the world at once when the start scene loads again during a visit. A link to the
+/// room service that drops during an entry ends it here, with the connection-error notice.
+class Launcher : public NetworkBehaviour {
     Q_OBJECT
     QML_ELEMENT
     SCENE_OPTIONAL_OBJECT(GameObject, controlPanel)
@@ -61,6 +62,9 @@ public:
     void PhotonLoadLevel();
     /// The multiplayer client is connected and may join rooms.
     void OnConnectedToMaster();
+    void OnJoinedRoom() override;
+    void OnCreateRoomFailed(int error, const QString& message) override;
+    void OnDisconnected(const QString& reason) override;
 
     Q_INVOKABLE void LogoutButtonEvent();
     Q_INVOKABLE void GoDeleteAccountScene();
@@ -73,6 +77,9 @@ private:
     void OnCreate() override;
     void OnStart() override;
     bool InStartScene() const;
+    void OnConnectedToService() override { OnConnectedToMaster(); }
+    /// Loads the world scene of `label`; a load that fails leaves the user here with the connection-error notice.
+    Routine LoadWorld(QString label);
     /// Ends an entry that cannot go on, leaving the user on the start panel.
     void StayOnStartPanel();
 

@@ -62,6 +62,8 @@ Scene {
             startButton: startButton
             loginNameText: nameText
             loginCompanyText: companyText
+            launcherLoadingBar: launcherBar
+            sceneChangeLoadingBar: sceneChangeBar
         }
 
         APIManager {
@@ -470,6 +472,25 @@ Scene {
             anchors.fill: parent
             color: "black"
             z: 20
+        }
+
+        WorldLoadingBar {
+            id: launcherBar
+
+            objectName: "LauncherLoadingBar"
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 36
+            z: 15
+        }
+
+        // Over the black cover that hides the start scene between two areas of a visit.
+        WorldLoadingBar {
+            id: sceneChangeBar
+
+            objectName: "SceneChangeLoadingBar"
+            anchors.centerIn: parent
+            z: 21
         }
     }
 }

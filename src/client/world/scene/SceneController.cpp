@@ -1,6 +1,8 @@
 #include "client/world/scene/SceneController.h"
 
 #include "client/startup/session/PlayerInfoClass.h"
+#include "client/world/gates/GateTraveller.h"
+#include "client/world/player/PlayerManager.h"
 #include "client/world/scene/SpawnPoint.h"
 #include "engine/core/Engine.h"
 #include "engine/device/Device.h"
@@ -32,10 +34,14 @@ void SceneController::OnStart()
     if (PlayerInfoClass::banLevel > 0)
         sceneSettings->isChatSystemEnabled = false;
 
-    if (Network::Client().IsConnected() || Network::Client().CurrentState() == RoomClient::State::Connecting) {
+    const RoomClient& client = Network::Client();
+    if (client.IsConnected() || client.CurrentState() == RoomClient::State::Connecting) {
         Engine::Current().SetTargetFrameRate(PlayerInfoClass::isBot ? kAutomatedFrameRate : kFrameRate);
         return;
     }
+    // A scene opened to be looked at, with no entry under way, stays.
+    if (PlayerInfoClass::photonOrder == u'?')
+        return;
     Log::Warning("A world scene opened without a room connection: back to the start scene");
     Scenes::LoadStart();
 }
@@ -80,9 +86,14 @@ void SceneController::InstantiatePlayer(const QString& name)
         return;
     }
     Log::Info("<color=magenta>Target gate point : " + point.Name() + "</color>");
-    localPlayer = Network::Instantiate(kPlayerTemplate, point.WorldPose(), 0);
-    if (!localPlayer)
-        Log::Error("The player template " + kPlayerTemplate + " could not be created in the room");
+    localPlayer = Network::Instantiate(playerTemplate, point.WorldPose(), 0);
+    if (!localPlayer) {
+        Log::Error("The player template " + playerTemplate + " could not be created in the room");
+        return;
+    }
+    localPlayerManager = localPlayer.Get<PlayerManager>();
+    if (!localPlayer.Get<GateTraveller>())
+        localPlayer.Add<GateTraveller>();
 }
 
 void SceneController::OnLeftRoom()

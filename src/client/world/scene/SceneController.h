@@ -5,6 +5,8 @@
 
 #include <QPointer>
 
+class PlayerManager;
+
 /// The one conductor of a world scene, on the object named "SceneController". It owns the scene's settings,
 /// readies the device for the visit, spawns the local player at the spawn point of the gate the user came through,
 /// and returns to the start scene whenever the room is left, for whatever reason. Other components reach the
@@ -19,10 +21,10 @@ class SceneController : public NetworkBehaviour {
     SCENE_OPTIONAL_OBJECT(GameObject, speakingAreaMaster)
     SCENE_OPTIONAL_OBJECT(GameObject, allSilentModeCollider)
     SCENE_OPTIONAL_OBJECT(GameObject, workshopModeCollider)
+    /// The template of the networked player, copied in every client of the room.
+    SCENE_VALUE(QString, playerTemplate, "CharacterPrefab")
 
 public:
-    /// The template of the networked player, copied in every client of the room.
-    static inline const QString kPlayerTemplate = "CharacterPrefab";
     static inline const QString kDefaultSpawnPoint = "InstantiatePosition";
     static inline const QString kGateSpawnPrefix = "InstantiatePosition_";
 
@@ -34,8 +36,8 @@ public:
     GameObject firstPersonCamera;
     GameObject freeCamera;
     GameObject selfieCamera;
-    /// The local participant's hub.
-    QPointer<QObject> localPlayerManager;
+    /// The local participant's hub, once spawned.
+    Ref<PlayerManager> localPlayerManager;
 
     // The spawn
     /// Spawns the local player once the room is joined.

@@ -11,6 +11,8 @@
 class SceneSettings : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    // Two of the enumerations share a name, so QML names each value with its enumeration: SceneSettings.SCENES.EXPO.
+    Q_CLASSINFO("RegisterEnumClassesUnscoped", "false")
 
 public:
     // `NULL` is spelt `Null`: the other is a macro.

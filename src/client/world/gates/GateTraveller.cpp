@@ -1,0 +1,151 @@
+#include "client/world/gates/GateTraveller.h"
+
+#include "client/backend/APIManager.h"
+#include "client/startup/config/ConfigObject.h"
+#include "client/startup/language/LanguageSelectorObject.h"
+#include "client/startup/notices/ToastMessageController.h"
+#include "client/startup/session/PlayerInfoClass.h"
+#include "client/world/player/PlayerManager.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr float kNoticeSeconds = 4;
+
+const Json* SceneRecord(const QString& roomID)
+{
+    const auto& scenes = PlayerInfoClass::scenesDataArray;
+    if (!scenes)
+        return nullptr;
+    const auto record = scenes->find(roomID);
+    return record == scenes->end() ? nullptr : &record->second;
+}
+
+/// The area's person limit: none when it states none, which is no limit.
+std::optional<int> PersonLimit(const QString& roomID)
+{
+    const auto& limits = PlayerInfoClass::sceneLimitations;
+    if (!limits)
+        return std::nullopt;
+    const auto entry = limits->find(roomID);
+    if (entry == limits->end())
+        return std::nullopt;
+    const QString text = TextOf(entry->second, "personLimit").trimmed();
+    bool number = false;
+    const int limit = text.toInt(&number);
+    if (text.isEmpty())
+        return std::nullopt;
+    if (!number || limit < 0) {
+        Log::Warning("The person limit of area " + roomID + " is not a number, so it is not checked: " + text);
+        return std::nullopt;
+    }
+    return limit;
+}
+
+} // namespace
+
+bool GateTraveller::IsGate(const QString& name)
+{
+    return name.size() >= 4 && name.startsWith("gate");
+}
+
+void GateTraveller::OnFrame()
+{
+    colliderTimer = std::min(colliderTimer + Time::Delta(), kColliderTimerLimit);
+}
+
+void GateTraveller::OnTriggerEnter(GameObject other)
+{
+    if (colliderTimer <= kGateArmSeconds || instancePopupOn || !IsGate(other.Name()))
+        return;
+    PassGate(other.Name());
+}
+
+void GateTraveller::PassGate(const QString& gate)
+{
+    if (PlayerInfoClass::isDynamicRoomSystemActivated) {
+        if (PlayerInfoClass::isGuestMode) {
+            Log::Info("Guest cannot leave");
+            return;
+        }
+        PlayerInfoClass::isGuestMode = false;
+        PlayerInfoClass::isDynamicRoomSystemActivated = false;
+        PlayerInfoClass::dynamicRoomName = "";
+        ConfigObject::Shared().ForgetDynamicRoom();
+        JoinMainFoyerWithControl();
+        return;
+    }
+
+    static const Json none;
+    const Json* current = SceneRecord(PlayerInfoClass::roomID);
+    const Json& targets = current ? Member(Member(*current, "gateConnections"), gate) : none;
+    if (!targets.is_array()) {
+        JoinMainFoyerWithControl();
+        return;
+    }
+    if (targets.size() != 1) {
+        Log::Warning(
+            QString("Gate %1 leads to %2 areas; only a gate to one area can be passed").arg(gate).arg(targets.size()));
+        return;
+    }
+    TravelWithinLimit(TextOf(targets.front()));
+}
+
+void GateTraveller::TravelWithinLimit(const QString& target)
+{
+    if (!SceneRecord(target)) {
+        Log::Warning("The gate leads to area " + target + ", which is not in the world's scene list");
+        ToastMessageController::Show(
+            Localized("Bu kapının götürdüğü alan bulunamadı.", "The area behind this gate cannot be found."),
+            kNoticeSeconds);
+        return;
+    }
+    const std::optional<int> limit = PersonLimit(target);
+    if (!limit || *limit == 0) {
+        Travel(target);
+        return;
+    }
+    StartRoutine(CountThenTravel(target, *limit));
+}
+
+Routine GateTraveller::CountThenTravel(QString target, int limit)
+{
+    auto count = std::make_shared<std::optional<int>>();
+    const Ref<APIManager> api = FindComponent<APIManager>();
+    if (api)
+        co_await api->GetUserCountInScene(target, [count](int users, QString) { *count = users; });
+    else
+        Log::Warning("No backend client is at hand to count the users of area " + target);
+    // A count that could not be had lets the user through, as a failed request does.
+    if (count->value_or(-1) >= limit) {
+        ToastMessageController::Show(Localized(TextFieldTypes::SocketRoomIsFull), kNoticeSeconds);
+        co_return;
+    }
+    Travel(target);
+}
+
+void GateTraveller::Travel(const QString& target)
+{
+    const QString sceneName = TextOf(*SceneRecord(target), "sceneCompanionName");
+    JoinRoom(target, sceneName, PlayerInfoClass::sceneUniqueID);
+}
+
+void GateTraveller::JoinMainFoyerWithControl()
+{
+    QString roomID = PlayerInfoClass::mainFoyerRoomID;
+    QString sceneName = PlayerInfoClass::mainFoyerSceneName;
+    if (roomID.trimmed().isEmpty() || sceneName.trimmed().isEmpty()) {
+        Log::Warning("Main foyer bu projede seçilmediği için sizi initial scene'e yönlendiriyorum");
+        roomID = PlayerInfoClass::initalSceneRoomID;
+        sceneName = PlayerInfoClass::initalSceneSceneName;
+    }
+    if (roomID != PlayerInfoClass::sceneUniqueID)
+        JoinRoom(roomID, sceneName, PlayerInfoClass::sceneUniqueID);
+}
+
+void GateTraveller::JoinRoom(const QString& roomID, const QString& sceneName, const QString& oldRoomID)
+{
+    // The hub's leave ends the visit; the scene controller then opens the start scene, which goes on into roomID.
+    Object().Get<PlayerManager>()->JoinRoom(roomID, sceneName, oldRoomID);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+/// The local player's passage through gates. A gate is a trigger whose object's name begins with "gate"; the current
+/// area's "gateConnections" says where each leads. Passing one checks the target's person limit and travels there:
+/// the session learns the target and the area left behind, the visit ends, and the start scene brings the user into
+/// the target, at the gate that leads back. A gate with no entry leads to the main foyer. It sits beside the hub on
+/// the local player's object, which the scene controller gives it when it spawns the player, and lives as long as
+/// that object.
+class GateTraveller : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    /// Gates are armed this long after the player appears, so that one who arrives inside a gate stays.
+    static constexpr float kGateArmSeconds = 1.2f;
+    static constexpr float kColliderTimerLimit = 1.5f;
+
+    float colliderTimer = 0;
+    /// An area choice is open; gates are ignored until it closes.
+    bool instancePopupOn = false;
+
+    /// Whether an object of this name is a gate.
+    static bool IsGate(const QString& name);
+
+    /// Travels through the gate of this name, as if the player had walked into it.
+    void PassGate(const QString& gate);
+    /// Travels to the main foyer, or to the initial area when the world has none; nothing when already there.
+    void JoinMainFoyerWithControl();
+    /// Travels to the area `roomID`, whose companion name is `sceneName`, leaving the area `oldRoomID`, through the
+    /// hub's room change.
+    void JoinRoom(const QString& roomID, const QString& sceneName, const QString& oldRoomID);
+
+private:
+    void OnFrame() override;
+    void OnTriggerEnter(GameObject other) override;
+
+    /// Travels to `target` when its person limit lets the user in.
+    void TravelWithinLimit(const QString& target);
+    Routine CountThenTravel(QString target, int limit);
+    void Travel(const QString& target);
+};

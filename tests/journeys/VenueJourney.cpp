@@ -1,0 +1,81 @@
+#include "support/Client.h"
+#include "support/ContentServer.h"
+
+// Each venue of the sample event, downloaded from the content service: its gates, spawn points and the empty anchors
+// where later features go, and how it looks at a visitor's eye height.
+TEST(journey, venues)
+{
+    ContentServer content;
+    Json deployment = OfflineDeployment();
+    deployment["services"]["contentCatalogueURL"] = content.CatalogueURL();
+    deployment["trustedCertificate"] = content.CertificateFile();
+    Client guest("guest", deployment);
+    guest.WaitForText("Welcome", "Welcome to Quorlin");
+
+    const struct {
+        const char* label;
+        const char* scene;
+        std::vector<const char*> gates;
+        std::vector<const char*> anchors;
+        // A second look, from a place in the room (QML's axes) along a heading.
+        float x, z, yaw;
+    } venues[] = {
+        {"foyer",
+         "Foyer",
+         {"gate_hall", "gate_workshop", "gate_dome", "gate_expo"},
+         {"DanceFloor", "AreaMusic", "NoteBoard", "MapBoard", "ShowcaseArea", "GymArea", "SilentZone", "AICorner",
+          "AchievementSpot", "CharacterSpot_1"},
+         0,
+         -9,
+         180},
+        {"hall",
+         "ConferenceHall",
+         {"gate_foyer"},
+         {"Stage", "StageScreen", "Seat_01", "Seat_50", "SpeakingAreas/SpeakingArea_1", "Hologram_1", "Hologram_2",
+          "CountdownBoard", "QuizBoard", "WorldVideoScreen", "POS_PresentationCamera", "POS_PresentationWideCamera"},
+         -9,
+         8,
+         -35},
+        {"0",
+         "Workshop",
+         {"gate_foyer"},
+         {"Whiteboard", "WorkshopArea", "DrawingChair_01", "DrawingChair_06", "Stage", "AnnouncerBlocker"},
+         -7,
+         -7,
+         -140},
+        {"1",
+         "Dome",
+         {"gate_foyer"},
+         {"Stage", "PresentationPanelPdf", "DomeScreen_1", "DomeScreen_2", "Seat_27"},
+         0,
+         -5,
+         180},
+        {"expo",
+         "Expo",
+         {"gate_foyer"},
+         {"Booth_1", "Booth_4", "Catalogue_1", "Catalogue_4", "MeetingArea_1", "MeetingArea_2", "AllSilentZone",
+          "AllSilentZone/SilentStage"},
+         8,
+         -6,
+         150},
+    };
+    for (const auto& venue : venues) {
+        SCOPED_TRACE(venue.scene);
+        guest.Ask("loadVenue", {{"label", venue.label}});
+        guest.WaitForScene(venue.scene);
+        EXPECT_TRUE(guest.Showing("InstantiatePosition"));
+        EXPECT_TRUE(guest.Showing("SceneController"));
+        for (const char* gate : venue.gates) {
+            EXPECT_TRUE(guest.Showing(gate)) << gate;
+            EXPECT_TRUE(guest.Showing(QString("InstantiatePosition_") + gate)) << gate;
+        }
+        for (const char* anchor : venue.anchors)
+            EXPECT_TRUE(guest.Showing(anchor)) << anchor;
+        guest.WaitFrames(3);
+        guest.Picture(venue.label + QString("-entrance"));
+        guest.Ask("lookFrom", {{"x", venue.x}, {"y", 1.6}, {"z", venue.z}, {"yaw", venue.yaw}, {"pitch", -6}});
+        guest.WaitFrames(3);
+        guest.Picture(venue.label + QString("-inside"));
+    }
+    guest.Quit();
+}

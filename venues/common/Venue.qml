@@ -1,0 +1,146 @@
+import QtQuick
+import QtQuick3D
+import Quorlin
+
+// The shell of every venue: sky, light, a floor and low walls open to the sky, the default spawn point and a camera
+// at a visitor's eye height that shows the room until the visitor's own camera takes over. Rooms are centred on the
+// origin, in metres, with the entrance side at +Z.
+Scene {
+    id: venue
+
+    property real width: 28
+    property real depth: 28
+    property real wallHeight: 3
+    property color floorColor: "#E6D2B8"
+    property color wallColor: "#F8F3EA"
+    property color trimColor: "#2A9D8F"
+    property color skyColor: "#BFE3F2"
+    property vector3d spawn: Qt.vector3d(0, 0, venue.depth / 2 - 4)
+    property real spawnYaw: 0
+    // What the venue offers; each venue sets its kind and switches.
+    property SceneSettings settings: SceneSettings {
+        voiceSystem: SceneSettings.VOICE_SYSTEM.AGORA
+    }
+
+    environment: SceneEnvironment {
+        backgroundMode: SceneEnvironment.Color
+        clearColor: venue.skyColor
+        antialiasingMode: SceneEnvironment.NoAA
+    }
+
+    DirectionalLight {
+        eulerRotation: Qt.vector3d(-50, -20, 0)
+        brightness: 0.85
+        color: "#FFF4E2"
+        ambientColor: "#8E889A"
+    }
+    DirectionalLight {
+        eulerRotation: Qt.vector3d(-25, 150, 0)
+        brightness: 0.5
+        color: "#DDEBFF"
+    }
+
+    Block {
+        objectName: "Floor"
+        y: -0.2
+        size: Qt.vector3d(venue.width, 0.2, venue.depth)
+        radius: 0.05
+        segments: 1
+        color: venue.floorColor
+        solid: true
+    }
+    // The four walls, each with a coloured band along its top: a centre, a length across X and Z, and a thickness.
+    readonly property var walls: {
+        const sides = [[0, -depth / 2, width, 0], [0, depth / 2, width, 0], [-width / 2, 0, 0, depth], [width / 2, 0, 0, depth]];
+        const list = [];
+        for (let i = 0; i < sides.length; ++i)
+            list.push({
+                    "x": sides[i][0],
+                    "z": sides[i][1],
+                    "w": sides[i][2],
+                    "d": sides[i][3],
+                    "h": wallHeight,
+                    "wall": wallColor,
+                    "trim": trimColor
+                });
+        return list;
+    }
+    // Soft hills beyond the walls, so that the sky above them is a landscape rather than a void. Each is a place
+    // across and along the room (as fractions of its size), a radius and a colour.
+    readonly property var hills: {
+        const places = [[-0.9, -1.3, 9, "#8CC084"], [0.2, -1.6, 12, "#7FB77E"], [1.1, -1.2, 8, "#95C98E"], [-1.5, 0.2, 8, "#8CC084"], [1.5, -0.1, 9, "#7FB77E"]];
+        const list = [];
+        for (let i = 0; i < places.length; ++i)
+            list.push({
+                    "x": places[i][0] * width,
+                    "z": places[i][1] * depth,
+                    "r": places[i][2],
+                    "c": places[i][3]
+                });
+        return list;
+    }
+
+    Repeater3D {
+        model: venue.walls
+
+        Node {
+            id: side
+
+            required property var modelData
+
+            x: modelData.x
+            z: modelData.z
+
+            Block {
+                y: side.modelData.h / 2
+                size: Qt.vector3d(side.modelData.w + 0.6, side.modelData.h, side.modelData.d + 0.6)
+                radius: 0.25
+                color: side.modelData.wall
+                solid: true
+            }
+            Block {
+                y: side.modelData.h
+                size: Qt.vector3d(side.modelData.w + 0.8, 0.25, side.modelData.d + 0.8)
+                radius: 0.12
+                color: side.modelData.trim
+            }
+        }
+    }
+    Repeater3D {
+        model: venue.hills
+
+        Ball {
+            required property var modelData
+
+            x: modelData.x
+            y: -modelData.r * 0.55
+            z: modelData.z
+            radius: modelData.r
+            color: modelData.c
+        }
+    }
+
+    Node {
+        objectName: "InstantiatePosition"
+        position: venue.spawn
+        eulerRotation.y: venue.spawnYaw
+    }
+    Node {
+        objectName: "SceneController"
+
+        SceneController {
+            sceneSettings: venue.settings
+        }
+        CoroutineQueueActive {
+        }
+        AddressableManager {
+        }
+    }
+    SceneCamera {
+        objectName: "VenueCamera"
+        depth: -1
+        position: Qt.vector3d(venue.spawn.x, 1.6, venue.spawn.z)
+        eulerRotation: Qt.vector3d(-6, venue.spawnYaw, 0)
+        fieldOfView: 60
+    }
+}

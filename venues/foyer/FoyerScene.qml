@@ -1,0 +1,263 @@
+import QtQuick
+import QtQuick3D
+import Quorlin
+import "common"
+
+// The foyer: where every visit starts, with gates to all the other venues around a dance floor.
+Venue {
+    settings.scene: SceneSettings.SCENES.FUAYE
+    settings.chatRoomName: "foyer"
+    settings.isLocationListEnabled: true
+    settings.isChatSystemEnabled: true
+    settings.isNoteSystemEnabled: true
+    settings.isDancingSystemEnabled: true
+    settings.isGymSystemEnabled: true
+    settings.isShowcaseSystemEnabled: true
+    width: 30
+    depth: 26
+    trimColor: "#6C5CE7"
+    spawn: Qt.vector3d(0, 0, 9)
+
+    Gate {
+        objectName: "gate_hall"
+        destination: "Conference Hall"
+        color: "#E76F51"
+        position: Qt.vector3d(-5.5, 0, -12.4)
+    }
+    Gate {
+        objectName: "gate_dome"
+        destination: "Dome"
+        color: "#6C5CE7"
+        position: Qt.vector3d(5.5, 0, -12.4)
+    }
+    Gate {
+        objectName: "gate_workshop"
+        destination: "Workshop"
+        color: "#F4A261"
+        position: Qt.vector3d(-14.4, 0, -2)
+        eulerRotation.y: 90
+    }
+    Gate {
+        objectName: "gate_expo"
+        destination: "Expo"
+        color: "#2A9D8F"
+        position: Qt.vector3d(14.4, 0, -2)
+        eulerRotation.y: -90
+    }
+
+    Node {
+        objectName: "DanceFloor"
+        position: Qt.vector3d(0, 0, -3)
+
+        Disc {
+            radius: 3.8
+            color: "#6C5CE7"
+        }
+        Disc {
+            radius: 2.7
+            thickness: 0.06
+            color: "#A29BFE"
+        }
+        Disc {
+            radius: 1.2
+            thickness: 0.08
+            color: "#FD79A8"
+        }
+        Node {
+            objectName: "AreaMusic"
+        }
+    }
+
+    Sign {
+        objectName: "NoteBoard"
+        position: Qt.vector3d(0, 0, -12.6)
+        text: "Notes"
+        color: "#F4E1C1"
+        textColor: "#6B4F2C"
+        width: 3
+        boardHeight: 1.6
+        lift: 1.6
+    }
+
+    Node {
+        objectName: "MapBoard"
+        position: Qt.vector3d(-3.2, 0, 7.4)
+        eulerRotation.y: 25
+
+        Post {
+            radius: 0.06
+            height: 1.3
+            color: "#264653"
+        }
+        Sign {
+            text: "Map"
+            width: 1.4
+            boardHeight: 0.9
+            lift: 1.6
+        }
+    }
+
+    Node {
+        objectName: "ShowcaseArea"
+        position: Qt.vector3d(9, 0, 5)
+        // Its sign faces the dance floor.
+        eulerRotation.y: 200
+
+        Post {
+            radius: 0.9
+            height: 0.9
+            color: "#FFFFFF"
+        }
+        Ball {
+            y: 1.4
+            radius: 0.45
+            color: "#F9C74F"
+            glow: 0.25
+        }
+        Sign {
+            z: -1.6
+            text: "Showcase"
+            color: "#F9C74F"
+            textColor: "#5A3E00"
+            width: 2.4
+            lift: 2.4
+        }
+    }
+
+    Node {
+        objectName: "GymArea"
+        position: Qt.vector3d(-9, 0, 5)
+        eulerRotation.y: 160
+
+        Block {
+            x: -0.8
+            y: 0.03
+            size: Qt.vector3d(1.1, 0.06, 2.2)
+            radius: 0.03
+            segments: 1
+            color: "#52B788"
+        }
+        Block {
+            x: 0.8
+            y: 0.03
+            size: Qt.vector3d(1.1, 0.06, 2.2)
+            radius: 0.03
+            segments: 1
+            color: "#52B788"
+        }
+        Sign {
+            z: -1.6
+            text: "Gym"
+            color: "#52B788"
+            width: 1.8
+            lift: 2.4
+        }
+    }
+
+    Node {
+        objectName: "SilentZone"
+        position: Qt.vector3d(-10, 0, -7.5)
+
+        Disc {
+            radius: 2.6
+            color: "#A8DADC"
+        }
+        Post {
+            x: -0.9
+            radius: 0.45
+            height: 0.45
+            color: "#457B9D"
+        }
+        Post {
+            x: 0.9
+            radius: 0.45
+            height: 0.45
+            color: "#457B9D"
+        }
+        Sign {
+            z: -2.2
+            text: "Quiet corner"
+            color: "#457B9D"
+            width: 2.6
+            lift: 2.2
+        }
+    }
+
+    Node {
+        objectName: "AICorner"
+        position: Qt.vector3d(10, 0, -7.5)
+
+        Disc {
+            radius: 2.6
+            color: "#FFD6A5"
+        }
+        Post {
+            radius: 0.6
+            height: 0.75
+            color: "#FFFFFF"
+        }
+        Ball {
+            y: 1.05
+            radius: 0.28
+            color: "#00B4D8"
+            glow: 0.4
+        }
+        Sign {
+            z: -2.2
+            text: "Ask the assistant"
+            color: "#00B4D8"
+            width: 3.2
+            lift: 2.2
+        }
+    }
+
+    Node {
+        objectName: "AchievementSpot"
+        position: Qt.vector3d(5.5, 0, 8)
+
+        Post {
+            radius: 0.07
+            height: 1.4
+            color: "#264653"
+        }
+        Ball {
+            y: 1.6
+            radius: 0.25
+            color: "#F9C74F"
+            glow: 0.3
+        }
+    }
+    Node {
+        objectName: "CharacterSpot_1"
+        position: Qt.vector3d(-6, 0, 0.5)
+    }
+    Node {
+        objectName: "CharacterSpot_2"
+        position: Qt.vector3d(6, 0, 0.5)
+    }
+
+    Bench {
+        position: Qt.vector3d(-4.5, 0, 3.5)
+        eulerRotation.y: 160
+        color: "#E76F51"
+    }
+    Bench {
+        position: Qt.vector3d(4.5, 0, 3.5)
+        eulerRotation.y: 200
+        color: "#2A9D8F"
+    }
+    Plant {
+        position: Qt.vector3d(-13.5, 0, -11.5)
+    }
+    Plant {
+        position: Qt.vector3d(13.5, 0, -11.5)
+    }
+    Plant {
+        position: Qt.vector3d(-13.3, 0, 11.3)
+        size: 1.2
+    }
+    Plant {
+        position: Qt.vector3d(13.3, 0, 11.3)
+        size: 1.2
+    }
+}
