@@ -7,6 +7,7 @@
 #include "client/world/scene/SceneController.h"
 #include "engine/device/Preferences.h"
 #include "net/rooms/Network.h"
+#include "net/rooms/NetworkView.h"
 #include "support/ChannelServer.h"
 
 #include <QDir>
@@ -54,7 +55,7 @@ public:
         SceneController::Find()->InstantiationOperations();
         ASSERT_TRUE(StepUntil([this] {
             hub = SceneController::Find()->localPlayerManager;
-            return bool(hub);
+            return hub && hub->photonView;
         }));
     }
 

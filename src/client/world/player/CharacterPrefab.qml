@@ -17,11 +17,16 @@ Node {
         id: hub
 
         animatorView: motion
+        loadAvatar: builder
         playerUI: ui
         emoticonParentObj: emoticons
         muteIconForNameCanvas: muteIcon
         playerNameText: nameText
         companyNameText: companyText
+    }
+
+    LoadAvatar {
+        id: builder
     }
 
     TransformView {

@@ -1,5 +1,7 @@
 #include "client/world/player/PlayerManager.h"
 
+#include "client/avatar/body/AvatarBodySettings.h"
+#include "client/avatar/builder/LoadAvatar.h"
 #include "client/startup/routines/CoroutineQueue.h"
 #include "client/startup/session/PlayerInfoClass.h"
 #include "client/world/Layer.h"
@@ -300,9 +302,13 @@ void PlayerManager::BuildAvatarOnce()
 
 Routine PlayerManager::CreateLocalAvatar()
 {
-    // The avatar builder is not part of this client yet: the build is the one step missing here, and the player
-    // object goes on without a figure until it comes.
-    Log::Once("No avatar builder: players are shown without avatars");
+    if (!loadAvatar) {
+        Log::Error(Object().Name() + " has no avatar builder");
+        co_return;
+    }
+    loadAvatar->Create(ParseJson(avatarString));
+    AttachAvatar(loadAvatar->avatar);
+    // One avatar a queue step, so that a crowd arriving together is built over many frames.
     co_await NextFrame();
 }
 
@@ -316,9 +322,22 @@ void PlayerManager::AttachAvatar(GameObject builtAvatar)
     avatar.SetLocalRotation({});
 
     const Ref<NetworkView> avatarView = avatar.Get<NetworkView>();
+    const Ref<AvatarBodySettings> body = avatar.Get<AvatarBodySettings>();
     if (IsLocal()) {
         avatarViewID = Network::AllocateViewId();
         avatar.SetLayerRecursively(Layer::LocalAvatar);
+        if (body) {
+            if (body->faceCam)
+                body->faceCam.SetActive(true);
+            microphoneModel = body->microphone;
+            // The first-person camera leaves out what sits in front of its eyes.
+            for (int level = 0; level < 3; ++level)
+                if (const GameObject head = body->PartObject(AvatarArt::Head, level))
+                    head.SetLayerRecursively(Layer::LocalFace);
+            for (const GameObject& slot : {body->hairSlot, body->beardSlot, body->glassesSlot})
+                if (slot)
+                    slot.SetLayerRecursively(Layer::LocalFace);
+        }
     }
     avatar.SetName(Object().Name() + "(Avatar)");
     playerAnimator = avatar.GetInChildren<Animator>(Inactive::Include);
@@ -332,6 +351,15 @@ void PlayerManager::AttachAvatar(GameObject builtAvatar)
 
 void PlayerManager::AnimatorRebind()
 {
+    // The beard's slot and mesh take the names that the animator's bone paths expect.
+    if (const Ref<AvatarBodySettings> body = avatar ? avatar.Get<AvatarBodySettings>() : Ref<AvatarBodySettings>()) {
+        if (body->beardSlot) {
+            body->beardSlot.SetName("PFB_Avatar_M_Facial_Hair_001");
+            const std::vector<GameObject> children = body->beardSlot.Children();
+            if (!children.empty())
+                children.front().SetName("M_Facial_Hair_001");
+        }
+    }
     if (playerAnimator)
         playerAnimator->Rebind();
 }
