@@ -62,7 +62,7 @@ TEST_F(Launch, ASignedInUserSeesTheStartPanelWithTheNoticesThatApply)
 TEST_F(Launch, APremadeAvatarCannotBeEdited)
 {
     SignedInAs("Pelin", "Hazır", "Guests");
-    PlayerInfoClass::avatarSettingsJsonObject = {{"uniqueid", "2"}};
+    PlayerInfoClass::avatarSettingsJsonObject = {{"uniqueid", "1"}};
     Open();
     EXPECT_FALSE(Interactable("BTN_EditAvatar"));
     PlayerInfoClass::avatarSettingsJsonObject = {{"uniqueid", "-1"}};

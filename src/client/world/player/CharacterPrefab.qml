@@ -17,7 +17,6 @@ Node {
         id: hub
 
         animatorView: motion
-        loadAvatar: builder
         playerUI: ui
         emoticonParentObj: emoticons
         muteIconForNameCanvas: muteIcon
@@ -26,7 +25,6 @@ Node {
     }
 
     LoadAvatar {
-        id: builder
     }
 
     TransformView {

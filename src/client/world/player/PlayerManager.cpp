@@ -83,6 +83,7 @@ void PlayerManager::OnStart()
     }
 
     personControllerScript = Object().Get<ThirdPersonControllerScript>();
+    loadAvatar = Object().Get<LoadAvatar>();
     audio3dMeter = SceneIs(kFlatVoiceScenes) ? 0 : 1;
     if (const Ref<CharacterBody> body = Object().Get<CharacterBody>())
         body->solid = IsLocal();

@@ -15,7 +15,6 @@ class ThirdPersonControllerScript;
 Q_MOC_INCLUDE("engine/animation/Animator.h")
 Q_MOC_INCLUDE("net/rooms/AnimatorView.h")
 Q_MOC_INCLUDE("client/world/control/ThirdPersonControllerScript.h")
-Q_MOC_INCLUDE("client/avatar/builder/LoadAvatar.h")
 
 /// The hub of a player object. Every client holds one copy per participant: the copy whose network view this client
 /// owns acts for the user, every other copy mirrors a remote participant from the stream and from remote calls.
@@ -60,8 +59,6 @@ class PlayerManager : public NetworkBehaviour {
     SCENE_VALUE(QString, suprisedEmoticon, "EmoticonSurprised")
     /// The streamed animation parameters of the player object, which remote copies hand to their avatar's animator.
     SCENE_OPTIONAL_REF(AnimatorView, animatorView)
-    /// The avatar builder on the player object.
-    SCENE_OPTIONAL_REF(LoadAvatar, loadAvatar)
 
 public:
     /// How long an emoticon effect stays over the head.
@@ -127,6 +124,8 @@ public:
     Ref<ThirdPersonControllerScript> personControllerScript;
     Ref<CoroutineQueueActive> queue;
     Ref<Animator> playerAnimator;
+    /// The avatar builder on the player object.
+    Ref<LoadAvatar> loadAvatar;
     /// The avatar object under the player object, once built.
     GameObject avatar;
     /// The avatar's first-person-camera-hidden parts and its microphone, once built.
