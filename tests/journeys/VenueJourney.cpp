@@ -10,6 +10,9 @@ TEST(journey, venues)
     deployment["services"]["contentCatalogueURL"] = content.CatalogueURL();
     deployment["trustedCertificate"] = content.CertificateFile();
     Client guest("guest", deployment);
+    // The first run greets, and the public world leads on to the start scene.
+    guest.WaitForScene("QorMobileGreetScene");
+    guest.Click("BTN_QorLive");
     guest.WaitForText("Welcome", "Welcome to Quorlin");
 
     const struct {

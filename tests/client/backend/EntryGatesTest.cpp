@@ -13,7 +13,8 @@ public:
         TakeOutcomes();
     }
 
-    bool Entered() const { return PlayerInfoClass::photonOrder == u'A'; }
+    /// The start scene went on into the world: it marked the visit as started and began to connect.
+    bool Entered() const { return PlayerInfoClass::appStarted; }
 };
 
 TEST_F(EntryGates, AskForTheWorldsCountsAndEnterTheInitialScene)
@@ -25,19 +26,15 @@ TEST_F(EntryGates, AskForTheWorldsCountsAndEnterTheInitialScene)
     const auto counts = server.To("/getAllActiveUsersOfWorldCount");
     ASSERT_EQ(counts.size(), 1u);
     EXPECT_EQ(counts[0].form, (Fields{{"worldName", "live"}, {"socketID", ""}}));
-    EXPECT_EQ(PlayerInfoClass::addressableSceneLabel, "foyer");
-    EXPECT_EQ(PlayerInfoClass::sceneUniqueID, "foyer1");
     EXPECT_EQ(Preferences::GetInt("MicStatus"), 1);
     // An empty company is stored as "Freelancer" only in the preferences.
     EXPECT_EQ(Preferences::GetString("playerName"), " Lovelace");
     EXPECT_EQ(Preferences::GetString("companyName"), "Freelancer");
     EXPECT_EQ(PlayerInfoClass::companyname, "");
-    EXPECT_TRUE(LogHas("cannot be loaded"));
-    // The world cannot load in this build, so the user stays on the start panel, able to try again.
-    Step(2);
+    // No room service answers here, so the entry ends on the start panel with the connection notice.
+    ASSERT_TRUE(StepUntil([&] { return !PlayerInfoClass::appStarted && Showing("ConnectionErrorPanel"); }));
     EXPECT_TRUE(Showing("StartPanel"));
     EXPECT_TRUE(Interactable("BTN_Start"));
-    EXPECT_FALSE(PlayerInfoClass::appStarted);
 }
 
 TEST_F(EntryGates, RefuseAnOutdatedAppAFullWorldOrAQueue)
@@ -60,7 +57,7 @@ TEST_F(EntryGates, RefuseAnOutdatedAppAFullWorldOrAQueue)
         server.Script("/getAllActiveUsersOfWorldCount", 200, c.counts);
         Click("BTN_Start");
         ASSERT_TRUE(StepUntil([&] { return Showing(c.panel); }));
-        EXPECT_NE(PlayerInfoClass::photonOrder, u'A');
+        EXPECT_FALSE(Entered());
         Widget(Find(c.panel)).SetActive(false);
     }
 }
@@ -71,11 +68,12 @@ TEST_F(EntryGates, LetThroughWhatTheyCannotRead)
     PlayerInfoClass::worldTotalLimit = 50;
     for (const QByteArray& body : bodies) {
         SCOPED_TRACE(body.toStdString());
-        PlayerInfoClass::photonOrder = u'?';
         server.Script("/getAllActiveUsersOfWorldCount", 200, body);
         Click("BTN_Start");
         ASSERT_TRUE(StepUntil([&] { return Entered(); }));
-        Step(2);
+        // No room service answers here: the entry comes back with the connection notice, which the user closes.
+        ASSERT_TRUE(StepUntil([&] { return Showing("ConnectionErrorPanel") && Settled(); }));
+        Click("BTN_ConnectionErrorOK");
     }
     EXPECT_THAT(Codes(TakeOutcomes()), testing::IsSupersetOf({"errorLog 309", "successLog 309"}));
 }
@@ -85,7 +83,7 @@ TEST_F(EntryGates, AFailedCountEndsThePressSilently)
     server.Script("/getAllActiveUsersOfWorldCount", 503, "");
     Click("BTN_Start");
     ASSERT_TRUE(StepUntil([&] { return server.To("/getAllActiveUsersOfWorldCount").size() == 1 && Settled(); }));
-    EXPECT_EQ(PlayerInfoClass::photonOrder, u'?');
+    EXPECT_FALSE(Entered());
     EXPECT_FALSE(Showing("WorldFullPanel"));
     EXPECT_TRUE(Interactable("BTN_Start"));
 }
@@ -121,6 +119,6 @@ TEST_F(EntryGates, AWorldWithoutAnInitialSceneRefusesEntry)
     Click("BTN_Start");
     ASSERT_TRUE(StepUntil([&] { return Showing("LoginPrompt"); }));
     EXPECT_EQ(TextOn("LoginPrompt/PromptText"), "This world has no scene to enter.");
-    EXPECT_EQ(PlayerInfoClass::photonOrder, u'?');
+    EXPECT_FALSE(Entered());
     EXPECT_TRUE(Interactable("BTN_Start"));
 }

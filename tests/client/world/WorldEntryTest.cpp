@@ -396,3 +396,16 @@ TEST_F(WorldEntry, TravelThroughAGateAndBackLandsAtTheGateThatLeadsBack)
     EXPECT_EQ(PlayerInfoClass::oldSceneUniqueID, "hall1");
     EXPECT_LT(DistanceTo("InstantiatePosition_gate_hall"), 0.3f);
 }
+
+TEST_F(WorldEntry, ALoadThatHangsForThreeMinutesReturnsToTheStartScene)
+{
+    PlayerInfoClass::appStarted = false;
+    Open();
+    // A download that shows its bar and then stalls.
+    PlayerInfoClass::appStarted = true;
+    Find("LauncherLoadingBar").SetActive(true);
+    RunFor(170);
+    EXPECT_FALSE(Showing("ConnectionErrorPanel"));
+    RunFor(11);
+    EndsOnTheStartSceneSaying(TextFieldTypes::ConnectionError_Text);
+}
