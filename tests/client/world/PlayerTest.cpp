@@ -5,7 +5,6 @@
 #include "client/world/control/ThirdPersonControllerScript.h"
 #include "client/world/player/PlayerManager.h"
 #include "engine/animation/Animator.h"
-#include "engine/animation/HumanoidFigure.h"
 #include "net/rooms/AnimatorView.h"
 #include "net/rooms/Network.h"
 #include "net/rooms/NetworkView.h"
@@ -111,13 +110,10 @@ public:
         QObject::connect(&Network::Client(), &RoomClient::callReceived, [this] { ++callsHeard; });
     }
 
-    /// Gives the local player a figure, so that it can move.
+    /// The local player's avatar animator, once the hub has built the avatar.
     Ref<Animator> GiveFigure()
     {
-        const GameObject figure = GameObject::Create("Figure");
-        figure.Add<HumanoidFigure>();
-        hub->AttachAvatar(figure);
-        Step();
+        EXPECT_TRUE(StepUntil([this] { return bool(hub->playerAnimator); }));
         return hub->playerAnimator;
     }
 
@@ -173,7 +169,7 @@ TEST_F(PlayerTest, TheLocalHubNamesItselfAndStreamsItsEighteenValuesInOrder)
         Value(qint32(0)),
         Value(false),
         Value("{\"gender\":\"2\",\"uniqueid\":\"\"}"),
-        Value(qint32(0)),
+        Value(qint32(hub->avatarViewID)),
         Value(false),
         Value(false),
         Value("hall-general"),
@@ -183,6 +179,7 @@ TEST_F(PlayerTest, TheLocalHubNamesItselfAndStreamsItsEighteenValuesInOrder)
         Value("user"),
         Value(qint32(4)),
     };
+    EXPECT_GT(hub->avatarViewID, 0) << "the avatar's view id comes from this client's block";
     for (std::size_t i = 0; i < expected.size(); ++i)
         EXPECT_EQ(written[i], expected[i]) << "value " << i;
 }
@@ -272,12 +269,13 @@ TEST_F(PlayerTest, KeysWalkAndTurnThePlayerWithTheMovementParameters)
 {
     const Ref<ThirdPersonControllerScript> control = mine.Get<ThirdPersonControllerScript>();
     ASSERT_TRUE(control && control->Enabled());
-    User::KeyDown(Qt::Key_W);
-    RunFor(0.5f);
-    EXPECT_LT(std::abs(mine.Position().z()), 0.01f) << "without an avatar the player stays put";
-
     const Ref<Animator> animator = GiveFigure();
     ASSERT_TRUE(animator);
+    EXPECT_EQ(hub->avatar.Parent(), mine);
+    EXPECT_EQ(hub->avatar.Name(), mine.Name() + "(Avatar)");
+    EXPECT_EQ(hub->avatar.Layer(), 27) << "the local avatar's own layer";
+    EXPECT_EQ(control->avatarAnimator.get(), animator.get());
+    User::KeyDown(Qt::Key_W);
     animator->SetInteger("StandingTop", 3);
     RunFor(1);
     EXPECT_NEAR(control->moveSpeed, 0.5f, 0.01f);
@@ -373,6 +371,7 @@ TEST_F(PlayerTest, AnotherClientSeesThePlayerWalkSmoothly)
     });
 
     GiveFigure();
+    ASSERT_TRUE(StepUntil([&] { return bool(watched->playerAnimator); })) << "the copy builds its avatar";
     User::KeyDown(Qt::Key_W);
     Live(75);
     const GameObject copy = watched->Object();
@@ -392,4 +391,41 @@ TEST_F(PlayerTest, AnotherClientSeesThePlayerWalkSmoothly)
     EXPECT_LT(copy.Position().distanceToPoint(mine.Position()), 1.5f)
         << "the copy trails the walker by well under a second";
     EXPECT_GT(watched->animatorView->GetFloat("Speed"), 0.3f) << "the copy hears the walking pace";
+    EXPECT_GT(watched->playerAnimator->GetFloat("Speed"), 0.3f) << "and its avatar walks";
+}
+
+TEST_F(PlayerTest, AnEmoticonShowsOverTheSendersHeadEverywhereAndAnimatesOnlyItsOwnAvatar)
+{
+    RoomClient& bob = JoinBob();
+    (void)bob;
+    const Ref<Animator> animator = GiveFigure();
+    const GameObject emoticons = mine.FindChild("Emoticons");
+    hub->HeartEmoticonBtnEvent();
+    EXPECT_TRUE(animator->GetBool("Love")) << "the own avatar reacts at once";
+    ASSERT_TRUE(StepUntil([&] { return !emoticons.Children().empty(); })) << "the call comes back to the sender too";
+    ASSERT_TRUE(StepUntil([&] {
+        return bobHears->Heard(
+            QString("call HeartEmoticonEvent() on %1 from %2").arg(MyViewId()).arg(Network::Client().LocalActor()));
+    }));
+    RunFor(PlayerManager::kEmoticonSeconds + 0.1f);
+    EXPECT_TRUE(emoticons.Children().empty()) << "the effect goes after its time";
+}
+
+TEST_F(PlayerTest, AnAutomatedVisitorWalksAndTurnsAtRandomByItself)
+{
+    PlayerInfoClass::isBot = true;
+    const GameObject bot = Network::Instantiate("CharacterPrefab", {{5, 0, 5}, {}});
+    Step(2);
+    const Ref<PlayerManager> botHub = bot.Get<PlayerManager>();
+    ASSERT_TRUE(StepUntil([&] { return bool(botHub->playerAnimator); }));
+    const QVector3D start = bot.Position();
+    const QQuaternion facing = bot.Rotation();
+    RunFor(3);
+    EXPECT_GT(bot.Position().distanceToPoint(start), 3.0f);
+    // The idle easing of the keys pulls against the run, so it settles a little above walking pace.
+    EXPECT_GT(botHub->playerAnimator->GetFloat("Speed"), 0.5f);
+    EXPECT_TRUE(botHub->isWalking);
+    EXPECT_TRUE(botHub->isTurning);
+    EXPECT_FALSE(qFuzzyCompare(bot.Rotation(), facing));
+    PlayerInfoClass::isBot = false;
 }

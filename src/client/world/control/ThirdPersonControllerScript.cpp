@@ -2,6 +2,7 @@
 
 #include "client/startup/session/PlayerInfoClass.h"
 #include "client/world/player/PlayerManager.h"
+#include "client/world/scene/SceneController.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
@@ -39,6 +40,8 @@ void ThirdPersonControllerScript::OnStart()
         SetEnabled(false);
         return;
     }
+    if (SceneController* controller = SceneController::Find())
+        controller->localPlayerManager = playerManager.get();
     if (PlayerInfoClass::isBot)
         botRandomWalkTime = Random::Range(kBotWalkLow, kBotWalkHigh);
 }

@@ -24,6 +24,9 @@ Node {
         companyNameText: companyText
     }
 
+    LoadAvatar {
+    }
+
     TransformView {
         id: pose
     }

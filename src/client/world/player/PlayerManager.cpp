@@ -1,10 +1,13 @@
 #include "client/world/player/PlayerManager.h"
 
+#include "client/avatar/body/AvatarBodySettings.h"
+#include "client/avatar/builder/LoadAvatar.h"
 #include "client/startup/routines/CoroutineQueue.h"
 #include "client/startup/session/PlayerInfoClass.h"
 #include "client/world/Layer.h"
 #include "client/world/channel/WebSocketClient.h"
 #include "client/world/control/ThirdPersonControllerScript.h"
+#include "client/world/scene/SceneController.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/device/Preferences.h"
@@ -27,6 +30,11 @@ const QStringList kFloatParameters = {"Speed", "TurningSpeed"};
 const QStringList kIntegerParameters = {"StandingTop", "StandingBottom", "SittingTop", "SittingBottom"};
 
 constexpr int kIdlePoseCount = 7;
+
+// Scene kinds with behaviour of their own
+const std::initializer_list<int> kFlatVoiceScenes = {27, 30, 31};
+const std::initializer_list<int> kQuietScenes = {1, 5, 27, 31, 36};
+const std::initializer_list<int> kSnowScenes = {36, 37};
 constexpr int kIdleDelayLow = 10;
 constexpr int kIdleDelayHigh = 81;
 
@@ -56,8 +64,11 @@ bool PlayerManager::IsLocal() const
 
 void PlayerManager::OnStart()
 {
-    if (const GameObject controller = GameObject::Find(kSceneController))
+    if (const GameObject controller = GameObject::Find(kSceneController)) {
         queue = controller.Get<CoroutineQueueActive>();
+        if (const Ref<SceneController> conductor = controller.Get<SceneController>())
+            sceneSettings = conductor->sceneSettings.get();
+    }
     photonView = View();
     if (!photonView) {
         Log::Error(Object().Name() + " has no network view; its hub stays inert");
@@ -72,6 +83,8 @@ void PlayerManager::OnStart()
     }
 
     personControllerScript = Object().Get<ThirdPersonControllerScript>();
+    loadAvatar = Object().Get<LoadAvatar>();
+    audio3dMeter = SceneIs(kFlatVoiceScenes) ? 0 : 1;
     if (const Ref<CharacterBody> body = Object().Get<CharacterBody>())
         body->solid = IsLocal();
 
@@ -96,7 +109,11 @@ void PlayerManager::StartLocal()
     Network::Client().serializationRate = kPlayerRate;
     if (playerUI)
         playerUI.SetActive(true);
+    if (backgroundMusicObject && !SceneIs(kQuietScenes))
+        backgroundMusicObject.SetActive(true);
     Object().SetLayer(Layer::LocalPlayer);
+    if (snowEffectObject && SceneIs(kSnowScenes))
+        snowEffectObject.SetActive(true);
 
     if (!PlayerInfoClass::enteredRoom) {
         PlayerInfoClass::isMuted = true;
@@ -135,6 +152,19 @@ void PlayerManager::StartLocal()
     default: translationChannel = TRANSLATION_CHANNEL::Default;
     }
     userPrivilege = RoleText(PlayerInfoClass::privilege);
+}
+
+bool PlayerManager::SceneIs(std::initializer_list<int> kinds) const
+{
+    if (!sceneSettings)
+        return false;
+    const int kind = int(sceneSettings->scene);
+    return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
+}
+
+bool PlayerManager::VoiceScene() const
+{
+    return sceneSettings && sceneSettings->voiceSystem == SceneSettings::VOICE_SYSTEM::AGORA;
 }
 
 // Every frame
@@ -273,9 +303,13 @@ void PlayerManager::BuildAvatarOnce()
 
 Routine PlayerManager::CreateLocalAvatar()
 {
-    // The avatar builder is not part of this client yet: the build is the one step missing here, and the player
-    // object goes on without a figure until it comes.
-    Log::Once("No avatar builder: players are shown without avatars");
+    if (!loadAvatar) {
+        Log::Error(Object().Name() + " has no avatar builder");
+        co_return;
+    }
+    loadAvatar->Create(ParseJson(avatarString));
+    AttachAvatar(loadAvatar->avatar);
+    // One avatar a queue step, so that a crowd arriving together is built over many frames.
     co_await NextFrame();
 }
 
@@ -289,9 +323,22 @@ void PlayerManager::AttachAvatar(GameObject builtAvatar)
     avatar.SetLocalRotation({});
 
     const Ref<NetworkView> avatarView = avatar.Get<NetworkView>();
+    const Ref<AvatarBodySettings> body = avatar.Get<AvatarBodySettings>();
     if (IsLocal()) {
         avatarViewID = Network::AllocateViewId();
         avatar.SetLayerRecursively(Layer::LocalAvatar);
+        if (body) {
+            if (body->faceCam)
+                body->faceCam.SetActive(true);
+            microphoneModel = body->microphone;
+            // The first-person camera leaves out what sits in front of its eyes.
+            for (int level = 0; level < 3; ++level)
+                if (const GameObject head = body->PartObject(AvatarArt::Head, level))
+                    head.SetLayerRecursively(Layer::LocalFace);
+            for (const GameObject& slot : {body->hairSlot, body->beardSlot, body->glassesSlot})
+                if (slot)
+                    slot.SetLayerRecursively(Layer::LocalFace);
+        }
     }
     avatar.SetName(Object().Name() + "(Avatar)");
     playerAnimator = avatar.GetInChildren<Animator>(Inactive::Include);
@@ -305,6 +352,15 @@ void PlayerManager::AttachAvatar(GameObject builtAvatar)
 
 void PlayerManager::AnimatorRebind()
 {
+    // The beard's slot and mesh take the names that the animator's bone paths expect.
+    if (const Ref<AvatarBodySettings> body = avatar ? avatar.Get<AvatarBodySettings>() : Ref<AvatarBodySettings>()) {
+        if (body->beardSlot) {
+            body->beardSlot.SetName("PFB_Avatar_M_Facial_Hair_001");
+            const std::vector<GameObject> children = body->beardSlot.Children();
+            if (!children.empty())
+                children.front().SetName("M_Facial_Hair_001");
+        }
+    }
     if (playerAnimator)
         playerAnimator->Rebind();
 }
@@ -332,13 +388,19 @@ void PlayerManager::ForwardAnimatorTrigger(const QString& name)
 void PlayerManager::MuteEvent()
 {
     WebSocketClient::PublishMicStatus("Closed");
-    // Without a voice manager in the scene there is no microphone to close: only the status is published.
+    // The microphone itself belongs to the scene's voice manager; without one only the status is published.
 }
 
 void PlayerManager::UnMuteEvent()
 {
-    // A moderator's mute and a ban hold in every mode, audience mode included.
-    if (PlayerInfoClass::banLevel > 0 || mutedByAdmin)
+    if (!VoiceScene()) {
+        WebSocketClient::PublishMicStatus("Open");
+        return;
+    }
+    // A ban and a moderator's mute hold everywhere, in the audience too, where only 2D voice may speak. A refused
+    // unmute tells the backend nothing, as the microphone stays closed.
+    const bool refused = PlayerInfoClass::banLevel > 0 || mutedByAdmin || (onAudianceMode && audio3dMeter != 0);
+    if (refused)
         return;
     WebSocketClient::PublishMicStatus("Open");
 }

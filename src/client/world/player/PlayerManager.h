@@ -8,7 +8,9 @@
 class Animator;
 class AnimatorView;
 class CoroutineQueueActive;
+class LoadAvatar;
 class NetworkView;
+class SceneSettings;
 class ThirdPersonControllerScript;
 Q_MOC_INCLUDE("engine/animation/Animator.h")
 Q_MOC_INCLUDE("net/rooms/AnimatorView.h")
@@ -35,6 +37,8 @@ class PlayerManager : public NetworkBehaviour {
     SCENE_OPTIONAL_OBJECT(GameObject, adminPanelBtn)
     SCENE_OPTIONAL_OBJECT(GameObject, networkMonitorPanel)
     SCENE_OPTIONAL_OBJECT(GameObject, emoticonParentObj)
+    SCENE_OPTIONAL_OBJECT(GameObject, backgroundMusicObject)
+    SCENE_OPTIONAL_OBJECT(GameObject, snowEffectObject)
     SCENE_OPTIONAL_OBJECT(GameObject, muteIconForNameCanvas)
     SCENE_OPTIONAL_OBJECT(GameObject, adminIconObj)
     SCENE_OPTIONAL_OBJECT(GameObject, moderatorIconObj)
@@ -107,17 +111,25 @@ public:
     bool avatarLoaded = false;
     bool avatarLodLoaded = false;
     bool onIdleAnimation = false;
+    /// Inside the audience of a stage, where only 2D voice may speak.
+    bool onAudianceMode = false;
     float colliderTimer = 0;
     float idleTimer = 0;
     QString lastCollidedObjectNameForSocket;
     TRANSLATION_CHANNEL translationChannel = TRANSLATION_CHANNEL::Default;
 
+    /// The scene's record, owned by its controller; null outside a world scene.
+    QPointer<SceneSettings> sceneSettings;
     Ref<NetworkView> photonView;
     Ref<ThirdPersonControllerScript> personControllerScript;
     Ref<CoroutineQueueActive> queue;
     Ref<Animator> playerAnimator;
+    /// The avatar builder on the player object.
+    Ref<LoadAvatar> loadAvatar;
     /// The avatar object under the player object, once built.
     GameObject avatar;
+    /// The avatar's first-person-camera-hidden parts and its microphone, once built.
+    GameObject microphoneModel;
 
     // Microphone
     Q_INVOKABLE void MuteEvent();
@@ -174,6 +186,9 @@ private:
     void OnFrame() override;
 
     void StartLocal();
+    /// Whether the scene's kind is one of `kinds`.
+    bool SceneIs(std::initializer_list<int> kinds) const;
+    bool VoiceScene() const;
     void BuildAvatarOnce();
     Routine CreateLocalAvatar();
     void ShowRoleIcon();
