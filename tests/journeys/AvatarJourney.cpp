@@ -1,33 +1,5 @@
 #include "support/Client.h"
-#include "support/LocalServices.h"
-
-namespace {
-
-Json DeploymentOf(const LocalServices& services)
-{
-    Json deployment = services.Deployment();
-    deployment["trustedCertificate"] = services.DataFolder() + "/" + TextOf(deployment, "trustedCertificate");
-    return deployment;
-}
-
-void SignIn(Client& client, const LocalServices& services, const QString& email)
-{
-    client.WaitUntil("a scene before entry", [&] {
-        const QString scene = client.Scene();
-        return scene == "Launcher" || scene == "QorMobileGreetScene";
-    });
-    client.WaitFrames(3);
-    if (client.Scene() != "Launcher")
-        client.Ask("loadScene", {{"name", "Launcher"}});
-    client.WaitForScene("Launcher");
-    client.WaitFor("LoginPanel");
-    client.Type("EmailInput", email);
-    client.Type("PasswordInput", services.Password());
-    client.Click("BTN_Login");
-    client.WaitFor("StartPanel");
-}
-
-} // namespace
+#include "support/Visits.h"
 
 TEST(journey, avatarGallery)
 {
@@ -62,14 +34,14 @@ TEST(journey, avatarGallery)
 TEST(journey, avatarPreview)
 {
     LocalServices services;
-    Client ozan("ozan", DeploymentOf(services));
-    SignIn(ozan, services, "user@quorlin.test");
+    Client ozan("ozan", ClientDeployment(services));
+    SignIn(ozan, "user@quorlin.test", services.Password());
     ozan.WaitFrames(20);
     ozan.Picture("own-avatar");
     EXPECT_TRUE(ozan.Showing("AvatarPreviewStage/Avatar_Male") || ozan.Showing("AvatarPreviewStage/Avatar_Female"));
 
-    Client pelin("pelin", DeploymentOf(services));
-    SignIn(pelin, services, "premade@quorlin.test");
+    Client pelin("pelin", ClientDeployment(services));
+    SignIn(pelin, "premade@quorlin.test", services.Password());
     pelin.WaitFrames(20);
     pelin.Picture("premade-avatar");
     EXPECT_TRUE(pelin.Showing("AvatarPreviewStage/PremadeAvatarHost"));

@@ -1,34 +1,12 @@
 #include "support/Client.h"
-#include "support/LocalServices.h"
-
-namespace {
-
-Json DeploymentOf(const LocalServices& services)
-{
-    Json deployment = services.Deployment();
-    deployment["trustedCertificate"] = services.DataFolder() + "/" + TextOf(deployment, "trustedCertificate");
-    return deployment;
-}
-
-} // namespace
+#include "support/Visits.h"
 
 // A signed-in visitor presses START: the venue of the world's first area downloads, and its room takes them in.
 TEST(journey, entry)
 {
     LocalServices services;
-    Client ada("ada", DeploymentOf(services));
-    ada.WaitUntil("a scene before entry", [&] {
-        const QString scene = ada.Scene();
-        return scene == "Launcher" || scene == "QorMobileGreetScene";
-    });
-    ada.WaitFrames(3);
-    if (ada.Scene() != "Launcher")
-        ada.Ask("loadScene", {{"name", "Launcher"}});
-    ada.WaitForScene("Launcher");
-    ada.Type("EmailInput", "user@quorlin.test");
-    ada.Type("PasswordInput", services.Password());
-    ada.Click("BTN_Login");
-    ada.WaitFor("StartPanel");
+    Client ada("ada", ClientDeployment(services));
+    SignIn(ada, "user@quorlin.test", services.Password());
 
     ada.Click("BTN_Start");
     ada.WaitForScene("Foyer");

@@ -1,5 +1,5 @@
 #include "support/Client.h"
-#include "support/LocalServices.h"
+#include "support/Visits.h"
 
 #include <QDirIterator>
 #include <QWebSocket>
@@ -8,33 +8,12 @@ namespace {
 
 constexpr QSize kPhone(844, 390);
 
-/// The services' deployment, for a client whose deployment file lies elsewhere.
-Json DeploymentOf(const LocalServices& services)
-{
-    Json deployment = services.Deployment();
-    deployment["trustedCertificate"] = services.DataFolder() + "/" + TextOf(deployment, "trustedCertificate");
-    return deployment;
-}
-
-/// The start scene, past the greeting that a first run may bring.
-void ToStartScene(Client& client)
-{
-    client.WaitUntil("a scene before entry", [&] {
-        const QString scene = client.Scene();
-        return scene == "Launcher" || scene == "QorMobileGreetScene";
-    });
-    client.WaitFrames(3);
-    if (client.Scene() != "Launcher")
-        client.Ask("loadScene", {{"name", "Launcher"}});
-    client.WaitForScene("Launcher");
-}
-
 } // namespace
 
 TEST(journey, signin)
 {
     LocalServices services;
-    Client ozan("ozan", DeploymentOf(services));
+    Client ozan("ozan", ClientDeployment(services));
     ToStartScene(ozan);
     ozan.WaitFor("LoginPanel");
     ozan.Picture("login");
@@ -83,7 +62,7 @@ TEST(journey, signin_banned_and_full)
     LocalServices services;
     // A world that holds nobody more: the limit is read as the start scene opens.
     services.Sql("UPDATE worlds SET totalLimit = 0");
-    Client bora("bora", DeploymentOf(services), Client::Display::None);
+    Client bora("bora", ClientDeployment(services), Client::Display::None);
     ToStartScene(bora);
     bora.Type("EmailInput", "banned@quorlin.test");
     bora.Type("PasswordInput", services.Password());
@@ -122,7 +101,7 @@ TEST(journey, signin_queue)
          {{"worldName", "live"}, {"userEmail", "visitor01@quorlin.test"}, {"userCurrentRoomId", "foyer"}}}};
     occupant.sendTextMessage(Serialise(presence));
 
-    Client ece("ece", DeploymentOf(services));
+    Client ece("ece", ClientDeployment(services));
     ToStartScene(ece);
     ece.Type("EmailInput", "visitor02@quorlin.test");
     ece.Type("PasswordInput", services.Password());

@@ -42,6 +42,8 @@ void ThirdPersonControllerScript::OnStart()
     }
     if (SceneController* controller = SceneController::Find())
         controller->localPlayerManager = playerManager.get();
+    if (thirdPersonCamera)
+        thirdPersonCamera.SetActive(true);
     if (PlayerInfoClass::isBot)
         botRandomWalkTime = Random::Range(kBotWalkLow, kBotWalkHigh);
 }

@@ -24,6 +24,8 @@ class ThirdPersonControllerScript : public Component {
     SCENE_VALUE(QString, arrowTemplate, "DragArrowIndicator")
     SCENE_VALUE(QString, lineTemplate, "DragLineIndicator")
     SCENE_OPTIONAL_OBJECT(GameObject, uiPanelParent)
+    /// The camera that follows the local player from behind; remote copies leave theirs off.
+    SCENE_OPTIONAL_OBJECT(GameObject, thirdPersonCamera)
     /// Degrees a second of keyboard turning, over 20.
     SCENE_VALUE(float, rotationSensitivity, 2.0f)
 

@@ -40,6 +40,17 @@ Node {
 
     ThirdPersonControllerScript {
         uiPanelParent: dragPanel
+        thirdPersonCamera: followCamera
+    }
+
+    SceneCamera {
+        id: followCamera
+
+        objectName: "ThirdPersonCamera"
+        visible: false
+        position: Qt.vector3d(0, 2.3, 3.8)
+        eulerRotation: Qt.vector3d(-14, 0, 0)
+        fieldOfView: 60
     }
 
     CharacterBody {
