@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/animation/AnimatorController.h"
-#include "engine/render/SkinnedMeshData.h"
+#include "engine/render/SkinnedMeshBuilder.h"
 #include "engine/scene/GameObject.h"
 
 #include <memory>
@@ -29,6 +29,12 @@ const std::vector<Joint>& Joints(Body body);
 QStringList JointNames();
 /// Rest position of a joint relative to the armature.
 QVector3D RestPosition(Body body, const QString& joint);
+
+/// Names the rig's joints in `data` in the order of `Joints`, each bound at its rest position.
+void BindToRig(SkinnedMeshData& data, Body body);
+
+/// Weighs a piece of the trunk by height across the hips, spine and chest.
+SkinnedMeshBuilder::Weigh TrunkWeights(Body body);
 
 /// Creates "Armature" with every joint below it as the first child of `root`, and returns the armature.
 GameObject BuildSkeleton(GameObject root, Body body);

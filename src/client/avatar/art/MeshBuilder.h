@@ -1,18 +1,17 @@
 #pragma once
 
 #include "engine/animation/Humanoid.h"
-#include "engine/render/SkinnedMeshData.h"
+#include "engine/render/SkinnedMeshBuilder.h"
 
 #include <functional>
 #include <memory>
 
-/// Gathers closed primitives for one skinned mesh of the avatar art, by material slot and on the shared rig.
-/// Every primitive is closed, so pieces may overlap and no hole can open between them.
+/// Gathers closed primitives for one skinned mesh of the avatar art, by material slot and on the shared rig, and
+/// marks the features that the head's blend shapes move.
 class MeshBuilder {
 public:
-    using Weights = std::pair<std::array<int, 4>, std::array<float, 4>>;
-    /// Joints and weights of a vertex, from how far along its primitive it lies (0 to 1) and where it stands.
-    using Weigh = std::function<Weights(float along, QVector3D position)>;
+    using Weights = SkinnedMeshBuilder::Weights;
+    using Weigh = SkinnedMeshBuilder::Weigh;
 
     MeshBuilder(Humanoid::Body body, int slotCount);
 
@@ -37,20 +36,20 @@ public:
 
     /// Marks the vertices added from now on as one feature, whose shapes move them about `anchor`.
     void BeginFeature(int feature, QVector3D anchor);
-    int VertexCount() const { return int(vertices.size()); }
+    int VertexCount() const { return mesh.VertexCount(); }
 
     /// A shape: how far a vertex of a feature, at a position relative to the feature's anchor, moves at full weight.
     using Shape = std::function<QVector3D(int feature, QVector3D relative, QVector3D position)>;
     std::shared_ptr<SkinnedMeshData> Finish(const std::vector<std::pair<QString, Shape>>& shapes = {}) const;
 
 private:
-    int Add(QVector3D position, QVector3D normal, const Weights& weights);
-    void Triangle(int slot, int a, int b, int c);
+    /// The vertices from `first` on, up to the next one's, belong to `feature`.
+    struct FeatureStart {
+        int first;
+        int feature;
+        QVector3D anchor;
+    };
 
-    std::vector<SkinVertex> vertices;
-    std::vector<int> features;
-    std::vector<QVector3D> anchors;
-    std::vector<std::vector<quint32>> triangles;
-    int feature = 0;
-    QVector3D anchor;
+    SkinnedMeshBuilder mesh;
+    std::vector<FeatureStart> featureStarts;
 };
