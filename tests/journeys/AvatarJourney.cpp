@@ -20,6 +20,17 @@ TEST(journey, avatarGallery)
     ada.WaitFrames(10);
     ada.Picture("from-behind");
 
+    // A face seen from 0.8 m, and one at the top edge of the view: the culled camera still draws heads, hair and
+    // glasses.
+    const QVector3D first = ada.Position("Crowd/Avatar0");
+    ada.Ask("place", {{"path", "GalleryCamera"}, {"position", {first.x(), 1.6, first.z() + 0.8}}, {"degrees", 180}});
+    ada.WaitFrames(10);
+    ada.Picture("face-at-80-cm");
+    ada.Ask("place",
+            {{"path", "GalleryCamera"}, {"position", {first.x() + 0.3, 1.3, first.z() + 0.8}}, {"degrees", 180}});
+    ada.WaitFrames(10);
+    ada.Picture("head-at-the-edge-at-80-cm");
+
     // Far away the avatars give way to coarser levels, and at last to their flat pictures.
     ada.Ask("place", {{"path", "GalleryCamera"}, {"position", {0, 1.6, 7}}, {"degrees", 180}});
     ada.WaitFrames(10);
