@@ -20,6 +20,26 @@ TEST(journey, avatarGallery)
     ada.WaitFrames(10);
     ada.Picture("from-behind");
 
+    // A face seen from 0.8 m, and one at the top edge of the view: the culled camera still draws heads, hair and
+    // glasses.
+    const QVector3D first = ada.Position("Crowd/Avatar0");
+    ada.Ask("place", {{"path", "GalleryCamera"}, {"position", {first.x(), 1.6, first.z() + 0.8}}, {"degrees", 180}});
+    ada.WaitFrames(10);
+    // Most of the view is the avatar, not the backdrop.
+    const auto covered = [](const QImage& picture) {
+        const QRgb backdrop = QColor("#dfe7ee").rgb();
+        int shown = 0;
+        for (int y = 0; y < picture.height(); y += 8)
+            for (int x = 0; x < picture.width(); x += 8)
+                shown += (picture.pixel(x, y) & 0xffffff) != (backdrop & 0xffffff);
+        return float(shown) / float((picture.height() / 8) * (picture.width() / 8));
+    };
+    EXPECT_GT(covered(ada.Picture("face-at-80-cm")), 0.4f);
+    ada.Ask("place",
+            {{"path", "GalleryCamera"}, {"position", {first.x() + 0.3, 1.3, first.z() + 0.8}}, {"degrees", 180}});
+    ada.WaitFrames(10);
+    EXPECT_GT(covered(ada.Picture("head-at-the-edge-at-80-cm")), 0.4f);
+
     // Far away the avatars give way to coarser levels, and at last to their flat pictures.
     ada.Ask("place", {{"path", "GalleryCamera"}, {"position", {0, 1.6, 7}}, {"degrees", 180}});
     ada.WaitFrames(10);

@@ -72,6 +72,15 @@ void SkinnedMesh::SetData(std::shared_ptr<const SkinnedMeshData> next)
 
 void SkinnedMesh::Upload()
 {
+    Mix();
+    // Until it is bound the model is drawn by its own transform, at rest.
+    cullLow = mixedLow;
+    cullHigh = mixedHigh;
+    Describe();
+}
+
+void SkinnedMesh::Describe()
+{
     geometry->clear();
     geometry->setStride(sizeof(PackedVertex));
     geometry->setPrimitiveType(QQuick3DGeometry::PrimitiveType::Triangles);
@@ -84,15 +93,57 @@ void SkinnedMesh::Upload()
     QByteArray indices(reinterpret_cast<const char*>(data->indices.data()),
                        qsizetype(data->indices.size() * sizeof(quint32)));
     geometry->setIndexData(indices);
-    // Posed vertices leave the rest bounds, and a mesh culled by its rest bounds would vanish mid-gesture.
-    const QVector3D margin(0.6f, 0.6f, 0.6f);
-    const QVector3D low = Mirrored(boundsCentre - boundsSize / 2 - margin);
-    const QVector3D high = Mirrored(boundsCentre + boundsSize / 2 + margin);
-    geometry->setBounds(QVector3D(low.x(), low.y(), std::min(low.z(), high.z())),
-                        QVector3D(high.x(), high.y(), std::max(low.z(), high.z())));
+    geometry->setVertexData(packed);
+    // The renderer culls each subset by its own bounds.
+    geometry->setBounds(cullLow, cullHigh);
     for (const SkinnedMeshData::Subset& subset : data->subsets)
-        geometry->addSubset(subset.firstIndex, subset.indexCount, low, high);
-    Mix();
+        geometry->addSubset(subset.firstIndex, subset.indexCount, cullLow, cullHigh);
+    geometry->update();
+}
+
+void SkinnedMesh::FitBounds(bool always)
+{
+    if (!skin || !geometry || jointBoxes.empty())
+        return;
+    auto* model = qobject_cast<QQuick3DNode*>(Object());
+    bool invertible = false;
+    const QMatrix4x4 toModel = model->sceneTransform().inverted(&invertible);
+    if (!invertible)
+        return;
+    // A vertex is a weighted mean of where its joints put it, so the union of the joints' posed boxes holds it.
+    QVector3D low(1e9f, 1e9f, 1e9f);
+    QVector3D high = -low;
+    for (std::size_t joint = 0; joint < jointBoxes.size(); ++joint) {
+        const auto& [boxLow, boxHigh] = jointBoxes[joint];
+        if (boxLow.x() > boxHigh.x())
+            continue;
+        QQuick3DNode* bone = joint < bones.size() && bones[joint] ? bones[joint].data() : boundRoot.data();
+        if (!bone)
+            continue;
+        const QMatrix4x4 toPosed = toModel * bone->sceneTransform();
+        for (int corner = 0; corner < 8; ++corner) {
+            const QVector3D point(corner & 1 ? boxHigh.x() : boxLow.x(), corner & 2 ? boxHigh.y() : boxLow.y(),
+                                  corner & 4 ? boxHigh.z() : boxLow.z());
+            const QVector3D posed = toPosed.map(point);
+            low = QVector3D(std::min(low.x(), posed.x()), std::min(low.y(), posed.y()), std::min(low.z(), posed.z()));
+            high =
+                QVector3D(std::max(high.x(), posed.x()), std::max(high.y(), posed.y()), std::max(high.z(), posed.z()));
+        }
+    }
+    if (low.x() > high.x())
+        return;
+    const bool inside = low.x() >= cullLow.x() && low.y() >= cullLow.y() && low.z() >= cullLow.z()
+                        && high.x() <= cullHigh.x() && high.y() <= cullHigh.y() && high.z() <= cullHigh.z();
+    // Far too loose bounds, as after the model moved away from its bones, are drawn in again.
+    const QVector3D slack = (cullHigh - cullLow) - (high - low);
+    const bool loose = slack.x() > 1 || slack.y() > 1 || slack.z() > 1;
+    if (inside && !loose && !always)
+        return;
+    // A margin, so that a limb on its way out and the frame that the pose may lag behind cost no new bounds.
+    const QVector3D margin(0.15f, 0.15f, 0.15f);
+    cullLow = low - margin;
+    cullHigh = high + margin;
+    Describe();
 }
 
 void SkinnedMesh::Mix()
@@ -113,20 +164,41 @@ void SkinnedMesh::Mix()
         for (std::size_t i = 0; i < std::min(count, blend.normalDeltas.size()); ++i)
             normals[i] += blend.normalDeltas[i] * factor;
     }
-    if (!geometry)
-        return;
-    QByteArray bytes(qsizetype(count * sizeof(PackedVertex)), Qt::Uninitialized);
-    auto* packed = reinterpret_cast<PackedVertex*>(bytes.data());
+    const QVector3D none(1e9f, 1e9f, 1e9f);
+    const auto widen = [](std::pair<QVector3D, QVector3D>& box, QVector3D point) {
+        box.first = QVector3D(std::min(box.first.x(), point.x()), std::min(box.first.y(), point.y()),
+                              std::min(box.first.z(), point.z()));
+        box.second = QVector3D(std::max(box.second.x(), point.x()), std::max(box.second.y(), point.y()),
+                               std::max(box.second.z(), point.z()));
+    };
+    std::pair<QVector3D, QVector3D> rest{none, -none};
+    jointBoxes.assign(std::size_t(data->jointNames.size()), {none, -none});
+    std::vector<QMatrix4x4> inverseBinds;
+    for (std::size_t joint = 0; joint < jointBoxes.size(); ++joint)
+        inverseBinds.push_back(
+            MirroredMatrix(joint < data->inverseBindPoses.size() ? data->inverseBindPoses[joint] : QMatrix4x4()));
+    packed.resize(qsizetype(count * sizeof(PackedVertex)));
+    auto* vertices = reinterpret_cast<PackedVertex*>(packed.data());
     for (std::size_t i = 0; i < count; ++i) {
         const QVector3D position = Mirrored(positions[i]);
         const QVector3D normal = Mirrored(normals[i]).normalized();
         const SkinVertex& source = data->vertices[i];
-        packed[i] = {{position.x(), position.y(), position.z()},
-                     {normal.x(), normal.y(), normal.z()},
-                     {source.joints[0], source.joints[1], source.joints[2], source.joints[3]},
-                     {source.weights[0], source.weights[1], source.weights[2], source.weights[3]}};
+        vertices[i] = {{position.x(), position.y(), position.z()},
+                       {normal.x(), normal.y(), normal.z()},
+                       {source.joints[0], source.joints[1], source.joints[2], source.joints[3]},
+                       {source.weights[0], source.weights[1], source.weights[2], source.weights[3]}};
+        widen(rest, position);
+        for (std::size_t slot = 0; slot < 4; ++slot) {
+            const auto joint = std::size_t(source.joints[slot]);
+            if (source.weights[slot] != 0 && joint < jointBoxes.size())
+                widen(jointBoxes[joint], inverseBinds[joint].map(position));
+        }
     }
-    geometry->setVertexData(bytes);
+    mixedLow = count ? rest.first : QVector3D();
+    mixedHigh = count ? rest.second : QVector3D();
+    if (!geometry)
+        return;
+    geometry->setVertexData(packed);
     geometry->update();
     emit verticesChanged();
 }
@@ -150,6 +222,7 @@ void SkinnedMesh::OnLateFrame()
 {
     if (dirty && data)
         Mix();
+    FitBounds();
 }
 
 void SkinnedMesh::Bind(GameObject root)
@@ -188,6 +261,7 @@ void SkinnedMesh::Bind(GameObject root)
     }
     skin->setInverseBindPoses(inverseBindPoses);
     ModelOf(Object()).setSkin(skin);
+    FitBounds(true);
 }
 
 GameObject SkinnedMesh::Bone(int joint) const

@@ -49,6 +49,11 @@ public:
     /// Bounds of the vertices at rest, in the mesh's own space: centre and size.
     QVector3D BoundsCentre() const { return boundsCentre; }
     QVector3D BoundsSize() const { return boundsSize; }
+    /// What the renderer culls the mesh by, in the model's own space (Qt's axes). A skinned model is drawn where its
+    /// bones put it, wherever the model itself sits, but culled by these bounds placed by the model's transform: they
+    /// follow the posed mesh from one late frame to the next.
+    QVector3D CulledLow() const { return cullLow; }
+    QVector3D CulledHigh() const { return cullHigh; }
 
 signals:
     /// The mixed vertices were uploaded again.
@@ -61,6 +66,10 @@ private:
     void OnLateFrame() override;
     void Upload();
     void Mix();
+    /// Gives the renderer `cullLow`..`cullHigh` as the bounds of the whole mesh and of each subset.
+    void Describe();
+    /// Widens or moves the culled bounds when the posed mesh has left them, or has left them far too loose.
+    void FitBounds(bool always = false);
 
     std::shared_ptr<const SkinnedMeshData> data;
     std::vector<float> weights;
@@ -72,5 +81,15 @@ private:
     QQuick3DSkin* skin = nullptr;
     QVector3D boundsCentre;
     QVector3D boundsSize;
+    /// Per joint, the box in the joint's own space (Qt's axes) of the mixed vertices that it moves; empty when low
+    /// exceeds high.
+    std::vector<std::pair<QVector3D, QVector3D>> jointBoxes;
+    /// The mixed vertices at rest, in Qt's axes.
+    QVector3D mixedLow;
+    QVector3D mixedHigh;
+    /// The bounds the renderer culls by, in the model's own space and Qt's axes.
+    QVector3D cullLow;
+    QVector3D cullHigh;
+    QByteArray packed;
     bool dirty = false;
 };

@@ -8,6 +8,7 @@
 #include "support/SceneTest.h"
 
 #include <QSignalSpy>
+#include <QtQuick3D/QQuick3DGeometry>
 
 namespace {
 
@@ -61,6 +62,82 @@ TEST_F(Skinning, AVertexMovesWithItsJointAndASharedOneHalfway)
     Find("Rig").SetPosition({0, 0, 0});
     Find("Rig/Root").SetLocalRotation(QQuaternion::fromAxisAndAngle(kForward, 90));
     EXPECT_THAT(mesh->SkinnedPosition(1).y(), testing::FloatNear(0, 1e-4));
+}
+
+// A skinned model is drawn where its bones put it but culled by its bounds placed by the model's own transform.
+TEST_F(SceneTest, TheCulledBoundsHoldThePosedMeshWhereverTheModelSits)
+{
+    ASSERT_TRUE(LoadQml(R"(
+        Node { objectName: 'Rig'; x: 2
+               Node { objectName: 'Root'; Node { objectName: 'Tip'; y: 1 } }
+               Node { objectName: 'Holder'
+                      Model { objectName: 'Skin'; SkinnedMesh { }
+                              materials: [PrincipledMaterial { }, PrincipledMaterial { }] } } })"));
+    auto data = Strip();
+    data->vertices.push_back({{0.2f, 1, 0.5f}, kUp, {1, 0, 0, 0}, {1, 0, 0, 0}});
+    data->indices = {0, 1, 2, 1, 3, 2};
+    data->subsets = {{0, 3}, {3, 3}};
+    const Ref<SkinnedMesh> mesh = Find("Rig/Holder/Skin").Get<SkinnedMesh>();
+    mesh->rootBone = Find("Rig/Root");
+    mesh->SetData(data);
+    auto* geometry = qobject_cast<QQuick3DGeometry*>(mesh->Object().Property("geometry").value<QObject*>());
+    ASSERT_TRUE(geometry);
+
+    const GameObject holder = Find("Rig/Holder");
+    const GameObject tip = Find("Rig/Root/Tip");
+    const struct {
+        const char* what;
+        std::function<void()> pose;
+    } cases[] = {
+        {"at rest", [] {}},
+        {"the model a head's height above its bones",
+         [&] {
+             holder.SetLocalPosition({0, 1.6f, 0});
+         }},
+        {"the model turned round and away",
+         [&] {
+             holder.SetLocalPosition({0.5f, -0.3f, -2});
+             holder.SetLocalRotation(Yaw(180));
+         }},
+        {"a bone swung out",
+         [&] {
+             tip.SetLocalPosition({0, 1, 1.5f});
+             tip.SetLocalRotation(Yaw(90) * QQuaternion::fromAxisAndAngle(kRight, 70));
+         }},
+        {"a blend shape pushed forward", [&] { mesh->SetBlendShapeWeight(1, 100); }},
+        {"the bone back home",
+         [&] {
+             tip.SetLocalPosition({0, 1, 0});
+             tip.SetLocalRotation({});
+             mesh->SetBlendShapeWeight(1, 0);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.pose();
+        Step();
+        const QVector3D low = geometry->boundsMin();
+        const QVector3D high = geometry->boundsMax();
+        EXPECT_EQ(low, mesh->CulledLow());
+        EXPECT_EQ(high, mesh->CulledHigh());
+        ASSERT_EQ(geometry->subsetCount(), 2);
+        for (int subset = 0; subset < 2; ++subset) {
+            EXPECT_EQ(geometry->subsetBoundsMin(subset), low);
+            EXPECT_EQ(geometry->subsetBoundsMax(subset), high);
+        }
+        for (int axis = 0; axis < 3; ++axis)
+            EXPECT_LT(low[axis], high[axis]) << "axis " << axis;
+        for (int vertex = 0; vertex < 4; ++vertex) {
+            // The bounds are in Qt's axes, in the model's own space.
+            const QVector3D local = Mirrored(mesh->Object().InverseTransformPoint(mesh->SkinnedPosition(vertex)));
+            for (int axis = 0; axis < 3; ++axis) {
+                EXPECT_GE(local[axis], low[axis]) << "vertex " << vertex << " axis " << axis;
+                EXPECT_LE(local[axis], high[axis]) << "vertex " << vertex << " axis " << axis;
+            }
+        }
+    }
+    // Bounds that a pose widened shrink again once it is over.
+    EXPECT_LT((mesh->CulledHigh() - mesh->CulledLow()).length(), 2.0f);
 }
 
 TEST_F(Skinning, BlendShapesMixToTheWeightedSumOnceAfterAChange)

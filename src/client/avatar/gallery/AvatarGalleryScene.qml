@@ -29,8 +29,6 @@ Scene {
         position: Qt.vector3d(0, 2.35, -5.6)
         eulerRotation: Qt.vector3d(-9, 180, 0)
         fieldOfView: 44
-        // Close up, culling drops skinned heads that are in view, so this camera draws everything.
-        frustumCullingEnabled: false
     }
 
     Node {

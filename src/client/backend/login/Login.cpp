@@ -1,5 +1,6 @@
 #include "client/backend/APIManager.h"
 
+#include "client/avatar/builder/RandomLook.h"
 #include "client/avatar/elements/AvatarCustomizationElements.h"
 
 #include "client/backend/names/NameGenerator.h"
@@ -254,6 +255,12 @@ Routine APIManager::Login()
         const int kind = Random::Range(1, kNameKinds + 1);
         PlayerInfoClass::firstname = NameGenerator::GiveAName(kind, false);
         PlayerInfoClass::lastname = NameGenerator::GiveAName(kind, true);
+        // An automated visitor has nobody to dress it in the avatar maker, so it dresses at random once.
+        const Json& own = PlayerInfoClass::avatarSettingsJsonObject;
+        if (!own.is_object() || !own.contains("gender")) {
+            PlayerInfoClass::avatarSettingsJsonObject = RandomLook(Random::Range(0, 2) == 1).ToJson();
+            PlayerInfoClass::avatarSettingsJsonObject["uniqueid"] = "";
+        }
     }
 
     if (!PlayerInfoClass::isBot) {

@@ -39,7 +39,8 @@ void Launcher::OnCreate()
 {
     // Everyone in a room is told which level its master has loaded.
     Network::automaticallySyncScene = true;
-    if (Preferences::GetInt("AppFirstTimeOpen") == 0) {
+    // The greeting of a first run waits for a person; an automated visitor goes straight on to sign in.
+    if (Preferences::GetInt("AppFirstTimeOpen") == 0 && !(apiManager && apiManager->isBot)) {
         Preferences::SetInt("AppFirstTimeOpen", 1);
         Scenes::Load("QorMobileGreetScene");
     }

@@ -6,6 +6,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Scenes.h"
 #include "net/rooms/AnimatorView.h"
 #include "net/rooms/NetworkView.h"
@@ -21,6 +22,9 @@ const QStringList kExercises = {"SquatGym", "PushUpGym"};
 constexpr float kBotWalkLow = 1;
 constexpr float kBotWalkHigh = 45;
 constexpr int kHeartDrawHigh = 1000;
+/// How far ahead an automated visitor looks for a wall or furniture, and at what height above its feet.
+constexpr float kBotLookAhead = 1.5f;
+constexpr float kBotLookHeight = 0.35f;
 
 /// The angle of the way from `a` to `b` on the screen, in Qt's clockwise degrees.
 float ScreenAngle(QVector2D a, QVector2D b)
@@ -188,6 +192,17 @@ void ThirdPersonControllerScript::KeyboardStep()
 
 void ThirdPersonControllerScript::BotStep()
 {
+    // Automated visitors all arrive on one spawn point facing one way: each sets off its own way instead of the crowd
+    // running off in a file.
+    if (!botHeadingDrawn) {
+        botHeadingDrawn = true;
+        Object().SetRotation(Yaw(Random::Range(0.0f, 360.0f)) * Object().Rotation());
+    }
+    // Nothing stops a walker that moves by its position, so a visitor turns away from what stands in its way rather
+    // than running through the walls and out of the room.
+    const Ray ahead{Object().Position() + kUp * kBotLookHeight, Object().Forward()};
+    if (Physics::Raycast(ahead, kBotLookAhead, kAllLayers, Physics::Hits::Scenery))
+        Object().SetRotation(Yaw(Random::Range(100.0f, 260.0f)) * Object().Rotation());
     // The walk is meant to go on for the whole visit, so that automated visitors keep the room moving.
     Walk(kRunTarget, kRunStride, kSpeedEase);
     const float turn = rotationSensitivity * kKeyTurnDegrees * Time::Delta();

@@ -58,6 +58,7 @@ public:
     bool isDancing = false;
     bool isGym = false;
     float botRandomWalkTime = 0;
+    bool botHeadingDrawn = false;
 
     GameObject originPointIndicator;
     GameObject arrowIndicator;

@@ -1,0 +1,98 @@
+#include "client/world/player/PlayerManager.h"
+#include "driver/Command.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/Component.h"
+
+#include <QElapsedTimer>
+#include <QQuickWindow>
+#include <QtMath>
+
+#include <mutex>
+
+namespace {
+
+/// Every player object of the room that this client holds: its name, position and heading in degrees.
+const Command players("players", [](const Json&) -> Json {
+    Json list = Json::array();
+    for (const Ref<PlayerManager>& player : FindComponents<PlayerManager>()) {
+        const GameObject object = player->Object();
+        const QVector3D at = object.Position();
+        const QVector3D forward = object.Forward();
+        list.push_back({{"name", object.Name()},
+                        {"position", {at.x(), at.y(), at.z()}},
+                        {"heading", qRadiansToDegrees(std::atan2(forward.x(), forward.z()))}});
+    }
+    return list;
+});
+
+/// What the window's frames cost since the last reset: their number, the mean time between two shown frames and the
+/// mean time the scene graph spent drawing one, in milliseconds.
+struct FrameClock {
+    std::mutex lock;
+    QElapsedTimer clock;
+    qint64 firstSwap = -1;
+    qint64 lastSwap = -1;
+    qint64 renderStart = 0;
+    qint64 renderTotal = 0;
+    int frames = 0;
+    QMetaObject::Connection connections[3];
+
+    void Reset(QQuickWindow& window)
+    {
+        for (auto& connection : connections)
+            QObject::disconnect(connection);
+        {
+            const std::lock_guard guard(lock);
+            clock.start();
+            firstSwap = lastSwap = -1;
+            renderTotal = 0;
+            frames = 0;
+        }
+        connections[0] = QObject::connect(
+            &window, &QQuickWindow::beforeRendering, &window,
+            [this] {
+                const std::lock_guard guard(lock);
+                renderStart = clock.nsecsElapsed();
+            },
+            Qt::DirectConnection);
+        connections[1] = QObject::connect(
+            &window, &QQuickWindow::afterRendering, &window,
+            [this] {
+                const std::lock_guard guard(lock);
+                renderTotal += clock.nsecsElapsed() - renderStart;
+            },
+            Qt::DirectConnection);
+        connections[2] = QObject::connect(
+            &window, &QQuickWindow::frameSwapped, &window,
+            [this] {
+                const std::lock_guard guard(lock);
+                lastSwap = clock.nsecsElapsed();
+                if (firstSwap < 0)
+                    firstSwap = lastSwap;
+                else
+                    ++frames;
+            },
+            Qt::DirectConnection);
+    }
+};
+
+FrameClock& Frames()
+{
+    static FrameClock frames;
+    return frames;
+}
+
+const Command frameTimes("frameTimes", [](const Json& arguments) -> Json {
+    FrameClock& frames = Frames();
+    if (arguments.value("reset", false)) {
+        frames.Reset(Engine::Current().Window());
+        return nullptr;
+    }
+    const std::lock_guard guard(frames.lock);
+    const double count = std::max(frames.frames, 1);
+    return {{"frames", frames.frames},
+            {"intervalMs", (frames.lastSwap - frames.firstSwap) / 1e6 / count},
+            {"renderMs", frames.renderTotal / 1e6 / (count + 1)}};
+});
+
+} // namespace

@@ -1,0 +1,57 @@
+#include "support/Visits.h"
+
+#include <memory>
+
+namespace {
+
+constexpr int kVisitors = 10;
+
+} // namespace
+
+// What `scripts/run --visitors 10` shows: automated visitors sign in on their own, walk about the foyer, and a person
+// who enters sees a crowd on the move.
+TEST(journey, crowd)
+{
+    LocalServices services;
+    const QStringList accounts = services.VisitorEmails();
+    std::vector<std::unique_ptr<Client>> crowd;
+    for (int i = 0; i < kVisitors; ++i) {
+        // Each on an account of its own, as `scripts/run` gives them.
+        Json automated = ClientDeployment(services);
+        automated["automatedVisitor"] = true;
+        automated["services"]["testAccountEmails"] = Json::array({accounts[i % accounts.size()]});
+        crowd.push_back(std::make_unique<Client>(QString("visitor%1").arg(i), automated, Client::Display::None));
+    }
+
+    Client ada("ada", ClientDeployment(services));
+    SignIn(ada, "user@quorlin.test", services.Password());
+    ada.Click("BTN_Start");
+    ada.WaitForScene("Foyer");
+    ada.WaitUntil("the crowd in the foyer", [&] { return ada.Ask("players").size() == kVisitors + 1; });
+    const QVector3D spawn = ada.Position("InstantiatePosition");
+    ada.WaitFrames(200);
+    ada.Ask("frameTimes", {{"reset", true}});
+    ada.WaitFrames(120);
+    const Json frames = ada.Ask("frameTimes");
+    std::cout << "ada's frames with " << kVisitors << " visitors about: " << frames.dump() << std::endl;
+    ada.Picture("crowd");
+
+    // The crowd has left the spawn point, each its own way, and stayed in the room (30 by 26 metres).
+    int away = 0;
+    float lowestHeading = 360;
+    float highestHeading = -360;
+    const Json players = ada.Ask("players");
+    for (const Json& player : players) {
+        const QVector3D at(player["position"][0], player["position"][1], player["position"][2]);
+        SCOPED_TRACE(player.dump());
+        EXPECT_LT(std::abs(at.x()), 15.0f);
+        EXPECT_LT(std::abs(at.z()), 13.0f);
+        if (at.distanceToPoint(spawn) > 2) {
+            ++away;
+            lowestHeading = std::min(lowestHeading, float(player["heading"]));
+            highestHeading = std::max(highestHeading, float(player["heading"]));
+        }
+    }
+    EXPECT_GE(away, kVisitors - 2);
+    EXPECT_GT(highestHeading - lowestHeading, 90);
+}
