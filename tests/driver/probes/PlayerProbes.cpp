@@ -1,0 +1,41 @@
+#include "client/startup/session/PlayerInfoClass.h"
+#include "client/world/player/PlayerManager.h"
+#include "driver/Command.h"
+#include "net/rooms/Network.h"
+#include "net/rooms/NetworkView.h"
+
+namespace {
+
+/// Every player object of the scene, named by its user id: the avatar description it replicates, whether the avatar
+/// is built, where it stands and whether this client owns it.
+Json Players(const Json&)
+{
+    Json players = Json::object();
+    for (const Ref<PlayerManager>& hub : FindComponents<PlayerManager>()) {
+        const QVector3D at = hub->Object().Position();
+        const NetworkView* view = hub->View();
+        players[hub->Object().Name().toStdString()] = {
+            {"avatar", hub->avatarString.isEmpty() ? Json() : ParseJson(hub->avatarString)},
+            {"built", hub->avatarLoaded && hub->avatar != nullptr},
+            {"position", {at.x(), at.y(), at.z()}},
+            {"mine", view && view->IsMine()},
+        };
+    }
+    return players;
+}
+
+/// This client in its room: its user id, the master's, and the description it signed in with.
+Json Room(const Json&)
+{
+    const RoomClient& room = Network::Client();
+    return {
+        {"inRoom", room.InRoom()},
+        {"me", room.UserId()},
+        {"master", room.InRoom() ? room.Player(room.MasterActor()).userId : QString()},
+        {"avatar", PlayerInfoClass::avatarSettingsJsonObject},
+    };
+}
+
+const Command commands[] = {{"players", Players}, {"room", Room}};
+
+} // namespace

@@ -1,0 +1,194 @@
+#include "support/Visits.h"
+
+#include <QtMath>
+
+namespace {
+
+QVector3D Vector(const Json& xyz)
+{
+    return {xyz.at(0).get<float>(), xyz.at(1).get<float>(), xyz.at(2).get<float>()};
+}
+
+/// A visitor in the room: the user id that names their player object.
+QString Me(Client& client)
+{
+    return TextOf(client.Ask("room"), "me");
+}
+
+/// Whether the client holds the player `id` with its avatar built.
+bool Built(Client& client, const QString& id)
+{
+    return client.Ask("players").value(id.toStdString(), Json::object()).value("built", false);
+}
+
+/// Enters the foyer from the start panel and waits for the visitor's own player object.
+QString Enter(Client& client)
+{
+    client.Click("BTN_Start");
+    client.WaitForScene("Foyer");
+    client.WaitUntil("the own player", [&] { return TextOf(client.Ask("room"), "me") != ""; });
+    const QString me = Me(client);
+    client.WaitUntil("the own avatar", [&] { return Built(client, me); });
+    return me;
+}
+
+/// Whether `client` sees the player of `other`, built from the description `other` signed in with.
+bool Sees(Client& client, Client& other, const QString& id)
+{
+    const Json player = client.Ask("players").value(id.toStdString(), Json::object());
+    return player.value("built", false) && player.value("avatar", Json()) == other.Ask("room").at("avatar");
+}
+
+/// Where `watcher` sees the player `id`, sampled on each of its frames from `start` for `frames` frames, then
+/// after `stop` until it stands still.
+std::vector<QVector3D> Track(Client& watcher, const QString& id, const std::function<void()>& start, int frames,
+                             const std::function<void()>& stop)
+{
+    std::vector<QVector3D> path;
+    bool moved = false;
+    const auto sample = [&] {
+        const QVector3D at = Vector(watcher.Ask("players").at(id.toStdString()).at("position"));
+        moved = path.empty() || path.back() != at;
+        if (moved)
+            path.push_back(at);
+    };
+    int frame = watcher.Ask("frame");
+    const auto next = [&] {
+        watcher.WaitUntil("a frame", [&] { return watcher.Ask("frame").get<int>() > frame; });
+        frame = watcher.Ask("frame");
+        sample();
+    };
+    sample();
+    start();
+    for (int i = 0; i < frames; ++i)
+        next();
+    stop();
+    for (int still = 0; still < 20; still = moved ? 0 : still + 1)
+        next();
+    return path;
+}
+
+/// A walk seen from elsewhere: far enough, in many steps, none of them a jump.
+void ExpectSmooth(const std::vector<QVector3D>& path, const char* how)
+{
+    SCOPED_TRACE(how);
+    ASSERT_GE(path.size(), 2u);
+    float longest = 0;
+    QString steps;
+    for (size_t i = 1; i < path.size(); ++i) {
+        longest = std::max(longest, path[i].distanceToPoint(path[i - 1]));
+        steps += QString(" %1").arg(path[i].distanceToPoint(path[i - 1]), 0, 'f', 2);
+    }
+    SCOPED_TRACE(steps.toStdString());
+    EXPECT_GT(path.front().distanceToPoint(path.back()), 1.0f);
+    EXPECT_GE(path.size(), 15u);
+    EXPECT_LT(longest, 0.5f);
+}
+
+/// Stands the visitor a few steps in front of the gate, facing it, and walks in until the next venue has them.
+/// Returns the user id of their new player object: each room connection has an id of its own.
+QString WalkThrough(Client& client, const QString& gate)
+{
+    const QString me = Me(client);
+    const QVector3D arch = client.Position(gate);
+    const QVector3D ahead = (client.Position("InstantiatePosition_" + gate) - arch).normalized();
+    const QVector3D start = arch + ahead * 2.5f;
+    client.Ask("place", {{"path", me},
+                         {"position", {start.x(), start.y(), start.z()}},
+                         {"degrees", qRadiansToDegrees(std::atan2(-ahead.x(), -ahead.z()))}});
+    const QString scene = client.Scene();
+    const auto entries = [&] { return client.Log().count("Target gate point : "); };
+    const qsizetype before = entries();
+    client.WaitFrames(80); // the gates arm a moment after the player appears
+    client.KeyDown(Qt::Key_W);
+    client.WaitUntil("the next venue", [&] { return client.Scene() != scene; });
+    client.KeyUp(Qt::Key_W);
+    client.WaitUntil("the next entry", [&] { return entries() > before; });
+    client.WaitUntil("the next room", [&] { return client.Ask("room").value("inRoom", false); });
+    const QString arrived = Me(client);
+    client.WaitUntil("the own avatar", [&] { return Built(client, arrived); });
+    return arrived;
+}
+
+QVector3D Where(Client& client, const QString& id)
+{
+    return Vector(client.Ask("players").at(id.toStdString()).at("position"));
+}
+
+/// The spawn point that the client's last entry chose.
+QString LastSpawnPoint(Client& client)
+{
+    const QString log = client.Log();
+    const QString mark = "Target gate point : ";
+    const qsizetype at = log.lastIndexOf(mark) + mark.size();
+    return log.mid(at, log.indexOf('\n', at) - at).trimmed();
+}
+
+} // namespace
+
+// Visitors in separate clients meet in the foyer: each sees the others with their own avatars and watches them walk,
+// a latecomer sees everyone, gates lead there and back, and one who drops out vanishes while the room goes on.
+TEST(journey, meet)
+{
+    LocalServices services;
+    const QStringList visitors = services.VisitorEmails();
+    Client ada("ada", ClientDeployment(services));
+    Client bora("bora", ClientDeployment(services));
+    SignIn(ada, visitors[0], services.Password());
+    SignIn(bora, visitors[1], services.Password());
+    const QString adaId = Enter(ada);
+    const QString boraId = Enter(bora);
+    ASSERT_NE(adaId, boraId);
+
+    ada.WaitUntil("Bora, as she looks", [&] { return Sees(ada, bora, boraId); });
+    bora.WaitUntil("Ada, as she looks", [&] { return Sees(bora, ada, adaId); });
+    EXPECT_NE(ada.Ask("room").at("avatar"), bora.Ask("room").at("avatar"));
+    ada.Picture("meets-bora");
+
+    // Bora walks by the keys, then by a drag up the screen; Ada sees both walks smoothly.
+    ExpectSmooth(Track(
+                     ada, boraId, [&] { bora.KeyDown(Qt::Key_W); }, 60, [&] { bora.KeyUp(Qt::Key_W); }),
+                 "keys");
+    ada.Picture("after-bora-walked");
+    const auto drag = [&] {
+        bora.Ask("press", {{"x", 640}, {"y", 500}});
+        for (int y = 480; y >= 260; y -= 20)
+            bora.Ask("move", {{"x", 640}, {"y", y}});
+    };
+    ExpectSmooth(Track(ada, boraId, drag, 60, [&] { bora.Ask("release", {{"x", 640}, {"y", 260}}); }), "drag");
+    bora.Picture("after-a-drag");
+
+    // A latecomer finds both.
+    Client cara("cara", ClientDeployment(services));
+    SignIn(cara, visitors[2], services.Password());
+    const QString caraId = Enter(cara);
+    cara.WaitUntil("Ada and Bora", [&] { return Sees(cara, ada, adaId) && Sees(cara, bora, boraId); });
+    ada.WaitUntil("Cara", [&] { return Sees(ada, cara, caraId); });
+    cara.Picture("finds-both");
+
+    // Through the hall's gate and back: Bora comes back out of the gate she left by.
+    const QString inHall = WalkThrough(bora, "gate_hall");
+    const QString arrival = LastSpawnPoint(bora);
+    ASSERT_TRUE(arrival.startsWith("InstantiatePosition_gate")) << arrival.toStdString();
+    EXPECT_LT(Where(bora, inHall).distanceToPoint(bora.Position(arrival)), 0.5f);
+    bora.Picture("in-the-hall");
+    const QString back = WalkThrough(bora, arrival.mid(QString("InstantiatePosition_").size()));
+    ASSERT_EQ(LastSpawnPoint(bora), "InstantiatePosition_gate_hall");
+    EXPECT_LT(Where(bora, back).distanceToPoint(bora.Position("InstantiatePosition_gate_hall")), 0.5f);
+    ada.WaitUntil("Bora, back",
+                  [&] { return Sees(ada, bora, back) && !ada.Ask("players").contains(boraId.toStdString()); });
+    bora.Picture("back-in-the-foyer");
+
+    // The master drops out: the others lose her player, and one of them takes the room over.
+    ASSERT_EQ(TextOf(bora.Ask("room"), "master"), adaId) << "the first in the room is its master";
+    ada.Kill();
+    for (Client* stays : {&bora, &cara}) {
+        stays->WaitUntil("Ada gone", [&] { return !stays->Ask("players").contains(adaId.toStdString()); });
+        stays->WaitUntil("a new master", [&] {
+            const QString now = TextOf(stays->Ask("room"), "master");
+            return now == back || now == caraId;
+        });
+    }
+    EXPECT_EQ(TextOf(bora.Ask("room"), "master"), TextOf(cara.Ask("room"), "master"));
+    cara.Picture("after-ada-left");
+}
