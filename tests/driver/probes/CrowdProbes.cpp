@@ -1,29 +1,12 @@
-#include "client/world/player/PlayerManager.h"
 #include "driver/Command.h"
 #include "engine/core/Engine.h"
-#include "engine/scene/Component.h"
 
 #include <QElapsedTimer>
 #include <QQuickWindow>
-#include <QtMath>
 
 #include <mutex>
 
 namespace {
-
-/// Every player object of the room that this client holds: its name, position and heading in degrees.
-const Command players("players", [](const Json&) -> Json {
-    Json list = Json::array();
-    for (const Ref<PlayerManager>& player : FindComponents<PlayerManager>()) {
-        const GameObject object = player->Object();
-        const QVector3D at = object.Position();
-        const QVector3D forward = object.Forward();
-        list.push_back({{"name", object.Name()},
-                        {"position", {at.x(), at.y(), at.z()}},
-                        {"heading", qRadiansToDegrees(std::atan2(forward.x(), forward.z()))}});
-    }
-    return list;
-});
 
 /// What the window's frames cost since the last reset: their number, the mean time between two shown frames and the
 /// mean time the scene graph spent drawing one, in milliseconds.

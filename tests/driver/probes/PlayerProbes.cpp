@@ -4,20 +4,24 @@
 #include "net/rooms/Network.h"
 #include "net/rooms/NetworkView.h"
 
+#include <QtMath>
+
 namespace {
 
 /// Every player object of the scene, named by its user id: the avatar description it replicates, whether the avatar
-/// is built, where it stands and whether this client owns it.
+/// is built, where it stands and which way it faces (degrees), and whether this client owns it.
 Json Players(const Json&)
 {
     Json players = Json::object();
     for (const Ref<PlayerManager>& hub : FindComponents<PlayerManager>()) {
         const QVector3D at = hub->Object().Position();
+        const QVector3D forward = hub->Object().Forward();
         const NetworkView* view = hub->View();
         players[hub->Object().Name().toStdString()] = {
             {"avatar", hub->avatarString.isEmpty() ? Json() : ParseJson(hub->avatarString)},
             {"built", hub->avatarLoaded && hub->avatar != nullptr},
             {"position", {at.x(), at.y(), at.z()}},
+            {"heading", qRadiansToDegrees(std::atan2(forward.x(), forward.z()))},
             {"mine", view && view->IsMine()},
         };
     }
