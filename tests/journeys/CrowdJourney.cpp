@@ -29,7 +29,15 @@ TEST(journey, crowd)
     ada.WaitForScene("Foyer");
     ada.WaitUntil("the crowd in the foyer", [&] { return ada.Ask("players").size() == kVisitors + 1; });
     const QVector3D spawn = ada.Position("InstantiatePosition");
-    ada.WaitFrames(200);
+    // Each visitor sets off once its own world has loaded, which takes longer on a busy machine.
+    ada.WaitUntil("the crowd to spread out", [&] {
+        int away = 0;
+        for (const Json& player : ada.Ask("players")) {
+            const QVector3D at(player["position"][0], player["position"][1], player["position"][2]);
+            away += at.distanceToPoint(spawn) > 2 ? 1 : 0;
+        }
+        return away >= kVisitors - 2;
+    });
     ada.Ask("frameTimes", {{"reset", true}});
     ada.WaitFrames(120);
     const Json frames = ada.Ask("frameTimes");
