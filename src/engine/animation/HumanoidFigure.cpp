@@ -46,14 +46,10 @@ void HumanoidFigure::OnCreate()
     quad->SetPicture(Picture());
     lod.push_back({thresholds[3], {billboard}});
 
-    animator = Object().Get<Animator>();
-    if (!animator)
-        animator = Object().Add<Animator>();
+    animator = Object().GetOrAdd<Animator>();
     animator->SetController(Humanoid::Controller());
 
-    lodGroup = Object().Get<LodGroup>();
-    if (!lodGroup)
-        lodGroup = Object().Add<LodGroup>();
+    lodGroup = Object().GetOrAdd<LodGroup>();
     lodGroup->SetLevels(std::move(lod));
 }
 

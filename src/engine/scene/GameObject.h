@@ -108,6 +108,14 @@ public:
         Adopt(component);
         return component;
     }
+    /// The component of that type on this object, added when there is none.
+    template <class T>
+    Ref<T> GetOrAdd() const
+    {
+        if (Ref<T> found = Get<T>())
+            return found;
+        return Add<T>();
+    }
 
     /// The root above every scene and every kept object.
     static GameObject World();

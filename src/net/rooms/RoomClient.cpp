@@ -156,13 +156,13 @@ void RoomClient::Deliver(const Wire::Notice& notice)
                    },
                    [this](const Wire::PropertiesChanged& m) {
                        if (m.actor == 0) {
-                           Merge(roomProperties, m.changes);
+                           MergeProperties(roomProperties, m.changes);
                            emit roomPropertiesChanged(m.changes);
                            return;
                        }
                        for (RoomPlayer& player : players) {
                            if (player.actor == m.actor) {
-                               Merge(player.properties, m.changes);
+                               MergeProperties(player.properties, m.changes);
                                emit playerPropertiesChanged(Player(m.actor), m.changes);
                            }
                        }
@@ -277,21 +277,6 @@ void RoomClient::EndRoom()
     localActor = 0;
     masterActor = 0;
     emit leftRoom();
-}
-
-void RoomClient::Merge(ValueMap& properties, const ValueMap& changes)
-{
-    for (const auto& [key, value] : changes) {
-        const auto found = std::ranges::find(properties, key, &std::pair<Value, Value>::first);
-        if (value.IsNull()) {
-            if (found != properties.end())
-                properties.erase(found);
-        } else if (found != properties.end()) {
-            found->second = value;
-        } else {
-            properties.emplace_back(key, value);
-        }
-    }
 }
 
 std::vector<RoomPlayer> RoomClient::Players() const

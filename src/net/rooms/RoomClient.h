@@ -150,7 +150,6 @@ private:
     void Deliver(const LinkDropped& drop);
     void Join(const QString& name, Wire::JoinMode mode, int maxPlayers, const ValueMap& properties);
     void EndRoom();
-    void Merge(ValueMap& properties, const ValueMap& changes);
     void OnWelcome(const Wire::Welcome& notice);
     void OnJoined(const Wire::Joined& notice);
     void OnJoinFailed(const Wire::JoinFailed& notice);

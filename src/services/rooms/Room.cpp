@@ -7,21 +7,6 @@ namespace {
 /// A stream holds at most this many values, so that one message cannot make the service hold a vast one.
 constexpr int kMaxStreamValues = 1024;
 
-void Merge(ValueMap& properties, const ValueMap& changes)
-{
-    for (const auto& [key, value] : changes) {
-        const auto found = std::ranges::find(properties, key, &std::pair<Value, Value>::first);
-        if (value.IsNull()) {
-            if (found != properties.end())
-                properties.erase(found);
-        } else if (found != properties.end()) {
-            found->second = value;
-        } else {
-            properties.emplace_back(key, value);
-        }
-    }
-}
-
 } // namespace
 
 Room::Room(QString name, quint32 maxPlayers, ValueMap properties, Send send)
@@ -169,7 +154,7 @@ void Room::Handle(Peer& from, const Wire::SetProperties& request)
 {
     if (request.actor != 0 && request.actor != from.actor)
         return Refuse<Wire::SetProperties>(from, "a player sets only its own properties");
-    Merge(request.actor == 0 ? properties : playerProperties[from.actor], request.changes);
+    MergeProperties(request.actor == 0 ? properties : playerProperties[from.actor], request.changes);
     Broadcast(Wire::PropertiesChanged{from.actor, request.actor, request.changes});
 }
 

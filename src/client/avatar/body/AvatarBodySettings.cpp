@@ -53,13 +53,9 @@ void AvatarBodySettings::OnCreate()
     billboard.SetLocalPosition({0, quad->height / 2, 0});
     billboard.SetActive(false);
 
-    animator = Object().Get<Animator>();
-    if (!animator)
-        animator = Object().Add<Animator>();
+    animator = Object().GetOrAdd<Animator>();
     animator->SetController(Humanoid::Controller());
-    lodGroup = Object().Get<LodGroup>();
-    if (!lodGroup)
-        lodGroup = Object().Add<LodGroup>();
+    lodGroup = Object().GetOrAdd<LodGroup>();
 }
 
 GameObject AvatarBodySettings::PartObject(Part part, int level) const

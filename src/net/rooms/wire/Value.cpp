@@ -1,5 +1,7 @@
 #include "net/rooms/wire/Value.h"
 
+#include <algorithm>
+
 #include <QStringList>
 
 namespace {
@@ -225,5 +227,20 @@ std::optional<Value> ValueOf(const QVariant& variant)
     case Value::Type::Vector3: return Value(variant.value<QVector3D>());
     case Value::Type::Quaternion: return Value(variant.value<QQuaternion>());
     default: return std::nullopt;
+    }
+}
+
+void MergeProperties(ValueMap& properties, const ValueMap& changes)
+{
+    for (const auto& [key, value] : changes) {
+        const auto found = std::ranges::find(properties, key, &std::pair<Value, Value>::first);
+        if (value.IsNull()) {
+            if (found != properties.end())
+                properties.erase(found);
+        } else if (found != properties.end()) {
+            found->second = value;
+        } else {
+            properties.emplace_back(key, value);
+        }
     }
 }

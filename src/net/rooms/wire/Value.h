@@ -94,3 +94,7 @@ std::optional<QVariant> VariantOf(const Value& value, QMetaType type);
 std::optional<Value> ValueOf(const QVariant& variant);
 /// The protocol type that carries parameters of `type`; nullopt when none does.
 std::optional<Value::Type> CarrierOf(QMetaType type);
+
+/// Applies property changes as both ends of the protocol do: a null removes its key, anything else sets it, and a new
+/// key goes at the end.
+void MergeProperties(ValueMap& properties, const ValueMap& changes);
