@@ -55,7 +55,6 @@ public:
     void SetHeadSettings();
     /// Waits a moment, then sets up the body's levels of detail with its own thresholds.
     Routine SetLOD();
-    void DestroyWearable() { }
 
     /// Dresses `body` as `settings` says: head values and colours, then every wearable in the builder's order.
     static void Dress(AvatarBodySettings& body, const AvatarSettings& settings, bool isMaker = false);
