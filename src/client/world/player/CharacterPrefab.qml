@@ -22,6 +22,9 @@ Node {
         muteIconForNameCanvas: muteIcon
         playerNameText: nameText
         companyNameText: companyText
+        panelQuickActionsObj: quickActions
+        pdfViewImage: slidePreview
+        uploadErrorCanvas: uploadError
     }
 
     LoadAvatar {
@@ -114,6 +117,18 @@ Node {
 
             objectName: "DragPanel"
             anchors.fill: parent
+        }
+
+        QuickActionsBar {
+            id: quickActions
+        }
+
+        SlidePreview {
+            id: slidePreview
+        }
+
+        UploadErrorPanel {
+            id: uploadError
         }
     }
 }

@@ -90,6 +90,7 @@ void PlayerManager::OnStart()
 
     playerId = photonView->Owner().userId;
     Object().SetName(playerId);
+    JoinStage();
 
     if (IsLocal())
         StartLocal();
@@ -458,6 +459,7 @@ void PlayerManager::OnCollisionEnter(GameObject other)
 
 void PlayerManager::OnDestroy()
 {
+    FreeStage();
     if (WebSocketClient::playerManager == this)
         WebSocketClient::playerManager = nullptr;
 }

@@ -1,0 +1,307 @@
+#include "client/stage/presenter/PresentationManager.h"
+
+#include "client/stage/slides/SlideSyncScript.h"
+#include "client/startup/language/LanguageSelectorObject.h"
+#include "client/startup/session/PlayerInfoClass.h"
+#include "client/startup/widgets/ButtonCreator.h"
+#include "client/world/channel/WebSocketClient.h"
+#include "client/world/player/PlayerManager.h"
+#include "client/world/scene/SceneSettings.h"
+#include "engine/scene/Scenes.h"
+#include "net/rooms/Network.h"
+#include "net/rooms/NetworkView.h"
+
+namespace {
+
+using Kind = SceneSettings::SCENES;
+
+constexpr int kWorkshop = int(Kind::CALISTAY);
+constexpr int kDome = int(Kind::ICOSPHERE);
+
+} // namespace
+
+bool PresentationManager::IsLocal() const
+{
+    return playerManager && playerManager->IsLocal();
+}
+
+bool PresentationManager::SceneIs(std::initializer_list<int> kinds) const
+{
+    return sceneSettings && std::ranges::find(kinds, int(sceneSettings->scene)) != kinds.end();
+}
+
+void PresentationManager::OnStart()
+{
+    playerManager = Object().Get<PlayerManager>();
+    if (!playerManager)
+        throw std::runtime_error("a presenter controller needs the player's hub on its object");
+    photonView = playerManager->photonView;
+    sceneSettings = playerManager->sceneSettings;
+    slideSyncScript = playerManager->slideSyncScript;
+    pdfViewImage = playerManager->pdfViewImage;
+    if (pdfViewImage)
+        previewPicture = pdfViewImage.FindChild("PdfPreviewImage");
+    uploadErrorCanvas = playerManager->uploadErrorCanvas;
+    panelQuickActionsObj = playerManager->panelQuickActionsObj;
+    FindSceneObjects();
+    if (!IsLocal())
+        return;
+    FindLocalObjects();
+    CreateButtons();
+}
+
+void PresentationManager::FindSceneObjects()
+{
+    presentationPanel1 = GameObject::Find("PresentationPanel1");
+    presentationPanel2 = GameObject::Find("PresentationPanel2");
+    if (SceneIs({kWorkshop})) {
+        announcerBlocker = GameObject::Find("AnnouncerBlocker");
+        if (announcerBlocker)
+            announcerBlocker.SetActive(false);
+    }
+    if (SceneIs({kDome}))
+        pdfViewerPanel = GameObject::Find("PresentationPanelPdf");
+    webCamScreenShareParentObj = GameObject::Find("WebcamAndScreenShareController");
+    agoraQuad = GameObject::Find("agoraCamQuad");
+    agoraScreenShareQuad = GameObject::Find("agoraScreenShareQuad");
+    agoraSharedCam = GameObject::FindWithTag("AgoraWebCamObj");
+    agoraSharedScreen = GameObject::FindWithTag("AgoraSharedScreenObj");
+}
+
+void PresentationManager::FindLocalObjects()
+{
+    playerList = playerManager->playerListAnnouncer;
+    announcerQuestion = GameObject::Find("AnnouncerQuestionCanvas");
+    announcerQYes = GameObject::Find("Button_Question_Yes");
+    announcerQNo = GameObject::Find("Button_Question_No");
+    pdfViewerController = GameObject::Find("PdfViewerCanvas");
+    QorBlackLogo = GameObject::Find("QorBlackLogoStage");
+    announcerTriggerObj = GameObject::Find("AnnouncerCanvasTrigger");
+    pdfViewAnnouncerCam = GameObject::Find("pdfViewCamera");
+    if (announcerQuestion)
+        announcerQuestion.SetActive(false);
+    if (pdfViewAnnouncerCam)
+        pdfViewAnnouncerCam.SetActive(false);
+    if (announcerQYes)
+        announcerQYes.OnClick(this, [this] { AnnouncerQuestionYes(); });
+    if (announcerQNo)
+        announcerQNo.OnClick(this, [this] { AnnouncerQuestionNo(); });
+}
+
+// Asking
+
+void PresentationManager::OnTriggerEnter(GameObject other)
+{
+    if (!announcerTriggerObj || other != announcerTriggerObj || !IsLocal() || !slideSyncScript)
+        return;
+    if (slideSyncScript->isSunucuOnScene == 0 && PlayerInfoClass::banLevel == 0)
+        AskToPresent();
+}
+
+void PresentationManager::AskToPresent()
+{
+    if (announcerQuestion)
+        announcerQuestion.SetActive(true);
+    if (announcerTriggerObj)
+        announcerTriggerObj.SetActive(false);
+}
+
+void PresentationManager::AnnouncerQuestionNo()
+{
+    playerManager->isAnnouncer = 0;
+    if (announcerQuestion)
+        announcerQuestion.SetActive(false);
+    CallLater(kTriggerRearmSeconds, &PresentationManager::AnnouncerTrigerObjectActivate);
+    if (pdfViewImage)
+        pdfViewImage.SetActive(false);
+}
+
+void PresentationManager::AnnouncerDeny()
+{
+    if (announcerQuestion && announcerQuestion.ActiveSelf())
+        AnnouncerQuestionNo();
+}
+
+void PresentationManager::AnnouncerTrigerObjectActivate()
+{
+    if (announcerTriggerObj)
+        announcerTriggerObj.SetActive(true);
+}
+
+// Taking the stage
+
+void PresentationManager::AnnouncerQuestionYes()
+{
+    if (!slideSyncScript || slideSyncScript->isSunucuOnScene == 1)
+        return;
+    Network::Client().SetMasterClient(Network::Client().LocalActor());
+
+    playerManager->isAnnouncer = 1;
+    if (announcerQuestion)
+        announcerQuestion.SetActive(false);
+    slideSyncScript->isSunucuOnScene = 1;
+    playerManager->audio3dMeter = 0;
+
+    for (const GameObject& shown :
+         {playerList, GameObject(goUploadPdf), GameObject(goShareCam), GameObject(goEndPresenetation)}) {
+        if (shown)
+            shown.SetActive(true);
+    }
+    announcerChannelJoined = true;
+    if (sceneSettings->isQuestionToolEnabled && goOpenQtool)
+        goOpenQtool.SetActive(true);
+    if (sceneSettings->isCountDownEnabled && goCountDown)
+        goCountDown.SetActive(true);
+
+    Announce("AnnouncerOnScene");
+    WebSocketClient::PublishAnnouncerInfo("YES");
+
+    if (PlayerInfoClass::isDynamicRoomSystemActivated) {
+        presentationTimer = PlayerInfoClass::dynamicRoomDurationMinutes * 60.0f;
+        presentationTimeActive = true;
+    }
+}
+
+void PresentationManager::Announce(const char* call)
+{
+    // Each participant's own hub shows the notice, the presenter's included.
+    for (const Ref<PlayerManager>& hub : FindComponents<PlayerManager>(Inactive::Include)) {
+        if (hub && hub->photonView)
+            hub->photonView->RpcTo(hub->photonView->OwnerActor(), call, {playerManager->playerName});
+    }
+}
+
+// Leaving the stage
+
+void PresentationManager::StopPresentingButton()
+{
+    LeftTobePresenter();
+}
+
+void PresentationManager::LeftTobePresenter()
+{
+    if (!SceneIs({kWorkshop, kDome}))
+        playerManager->audio3dMeter = 1;
+    for (const GameObject& hidden :
+         {GameObject(goOpenQtool), GameObject(goEndPresenetation), GameObject(goUploadPdf), GameObject(goShareCam),
+          GameObject(goShareScreen), GameObject(pdfViewImage), playerList}) {
+        if (hidden)
+            hidden.SetActive(false);
+    }
+    CallLater(kTriggerRearmSeconds, &PresentationManager::AnnouncerTrigerObjectActivate);
+    announcerChannelJoined = false;
+
+    if (slideSyncScript && slideSyncScript->slideModeOn != 0) {
+        HideSlideControls();
+        slideSyncScript->slideModeOn = 0;
+    }
+    if (slideSyncScript && slideSyncScript->webcamShareStarted) {
+        if (goStopCamShare)
+            goStopCamShare.SetActive(false);
+        announcerWebcamShared = false;
+        slideSyncScript->webcamShareStarted = false;
+    }
+    if (slideSyncScript && slideSyncScript->screenShareStarted) {
+        if (goStopScreenShare)
+            goStopScreenShare.SetActive(false);
+        announcerScreenShared = false;
+        slideSyncScript->screenShareStarted = false;
+    }
+    if (sceneSettings->isCountDownEnabled && goCountDown)
+        goCountDown.SetActive(false);
+    presentationTimeActive = false;
+
+    CallLater(kLeaveSeconds, &PresentationManager::AnnouncerLeftDelay);
+    WebSocketClient::PublishAnnouncerInfo("NO");
+}
+
+void PresentationManager::AnnouncerLeftDelay()
+{
+    playerManager->isAnnouncer = 0;
+    if (slideSyncScript)
+        slideSyncScript->isSunucuOnScene = 0;
+    onStopPresenting = false;
+    announcerWebcamShared = false;
+    announcerScreenShared = false;
+    Announce("AnnouncerLeftScene");
+}
+
+void PresentationManager::OnDestroy()
+{
+    if (!playerManager || playerManager->isAnnouncer != 1 || !slideSyncScript)
+        return;
+    if (slideSyncScript->screenShareStarted) {
+        localScreenShareJoin = false;
+        slideSyncScript->screenShareStarted = false;
+    }
+    if (slideSyncScript->webcamShareStarted) {
+        localWebcamShareJoin = false;
+        slideSyncScript->webcamShareStarted = false;
+        AnnouncerLeftDelay();
+    }
+}
+
+void PresentationManager::AnnouncerBlockerPopup()
+{
+    if (announcerBlockerPopup || onStopPresenting || !playerManager->playerUI)
+        return;
+    announcerBlockerPopup = Instantiate("PFB_Panel_Popup_AnnouncerBlocker", playerManager->playerUI);
+}
+
+// The per-frame work of the local copy
+
+void PresentationManager::OnFrame()
+{
+    if (!IsLocal() || !slideSyncScript)
+        return;
+    if (sceneSettings->isPresentationSystemEnabled) {
+        SlideControls();
+        ShowPreview();
+        LayOut();
+        UploadError();
+    }
+    WorkshopBlocker();
+    PresenterCountdown();
+}
+
+void PresentationManager::LayOut()
+{
+    const bool shared = slideSyncScript->webcamShareStarted || slideSyncScript->screenShareStarted;
+    const bool slides = slideSyncScript->slideShowStarted;
+    const GameObject slideAnchor = SceneIs({kDome}) ? pdfViewerPanel : presentationPanel1;
+    const auto moveTo = [](GameObject what, GameObject anchor) {
+        if (what && anchor)
+            what.SetWorldPose(anchor.WorldPose());
+    };
+    if (shared && slides && presentationMode != 1) {
+        moveTo(webCamScreenShareParentObj, presentationPanel2);
+        moveTo(pdfViewerController, slideAnchor);
+        presentationMode = 1;
+    } else if (shared && !slides && presentationMode != 2) {
+        moveTo(webCamScreenShareParentObj, presentationPanel1);
+        presentationMode = 2;
+    } else if (!shared && slides && presentationMode != 3) {
+        moveTo(pdfViewerController, slideAnchor);
+        presentationMode = 3;
+    }
+}
+
+void PresentationManager::WorkshopBlocker()
+{
+    if (!announcerBlocker)
+        return;
+    const bool presenting = playerManager->isAnnouncer == 1;
+    if (presenting != announcerBlocker.ActiveSelf())
+        announcerBlocker.SetActive(presenting);
+}
+
+void PresentationManager::PresenterCountdown()
+{
+    if (!presentationTimeActive)
+        return;
+    presentationTimer -= Time::Delta();
+    if (presentationTimer <= 0) {
+        presentationTimeActive = false;
+        LeftTobePresenter();
+    }
+}
