@@ -151,6 +151,7 @@ Node {
         objectName: "WebcamAndScreenShareController"
         y: stage.lift
         z: 0.04
+        scale: Qt.vector3d(stage.sideWidth / 100, stage.sideHeight / 100, 1)
 
         Repeater3D {
             model: [["agoraCamQuad", ""], ["agoraScreenShareQuad", ""], ["WatcherWebcam", "AgoraWebCamObj"], ["WatcherScreen", "AgoraSharedScreenObj"]]
@@ -162,7 +163,6 @@ Node {
                 GameObject.tag: modelData[1]
                 visible: false
                 source: "#Rectangle"
-                scale: Qt.vector3d(stage.sideWidth / 100, stage.sideHeight / 100, 1)
                 materials: PrincipledMaterial {
                     baseColor: "black"
                     lighting: PrincipledMaterial.NoLighting
