@@ -1,6 +1,7 @@
 #include "client/stage/presenter/PresentationManager.h"
 
 #include "client/stage/slides/SlideSyncScript.h"
+#include "client/stage/uploads/FileUploaderScript.h"
 #include "client/startup/language/LanguageSelectorObject.h"
 #include "client/startup/session/PlayerInfoClass.h"
 #include "client/startup/widgets/ButtonCreator.h"
@@ -75,6 +76,8 @@ void PresentationManager::FindLocalObjects()
     announcerQYes = GameObject::Find("Button_Question_Yes");
     announcerQNo = GameObject::Find("Button_Question_No");
     pdfViewerController = GameObject::Find("PdfViewerCanvas");
+    if (pdfViewerController)
+        fileUploaderScript = pdfViewerController.Get<FileUploaderScript>();
     QorBlackLogo = GameObject::Find("QorBlackLogoStage");
     announcerTriggerObj = GameObject::Find("AnnouncerCanvasTrigger");
     pdfViewAnnouncerCam = GameObject::Find("pdfViewCamera");
@@ -255,6 +258,8 @@ void PresentationManager::OnFrame()
     if (!IsLocal() || !slideSyncScript)
         return;
     if (sceneSettings->isPresentationSystemEnabled) {
+        if (fileUploaderScript)
+            fileUploaderScript->fileUploaded = false;
         SlideControls();
         ShowPreview();
         LayOut();

@@ -6,6 +6,7 @@
 class NetworkView;
 class PlayerManager;
 class SceneSettings;
+class FileUploaderScript;
 class SlideSyncScript;
 
 /// The presenter controller of a player object. The hub adds one to every copy, local and remote, in scenes with the
@@ -32,6 +33,7 @@ public:
     Ref<NetworkView> photonView;
     QPointer<SceneSettings> sceneSettings;
     Ref<SlideSyncScript> slideSyncScript;
+    Ref<FileUploaderScript> fileUploaderScript;
 
     // Share state
     bool localWebcamShareJoin = false;
@@ -133,6 +135,8 @@ private:
     // The per-frame work of the local copy
     void SlideControls();
     void UploadError();
+    /// Gives the presenter the buttons back after an upload that failed, was cancelled or was refused.
+    void RestoreUploadButtons(bool strict);
     void ShowPreview();
     void LayOut();
     void WorkshopBlocker();

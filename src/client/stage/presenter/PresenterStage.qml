@@ -123,6 +123,12 @@ Node {
 
             pdfViewerObject: slidePane
             pdfViewer: viewer
+            fileUploaderScript: uploader
+        }
+        FileUploaderScript {
+            id: uploader
+
+            slideSyncScript: slides
         }
         PdfViewer {
             id: viewer

@@ -1,6 +1,7 @@
 #include "client/stage/presenter/PresentationManager.h"
 
 #include "client/stage/slides/SlideSyncScript.h"
+#include "client/stage/uploads/FileUploaderScript.h"
 #include "client/startup/language/LanguageSelectorObject.h"
 #include "client/world/player/PlayerManager.h"
 #include "client/world/scene/SceneSettings.h"
@@ -8,6 +9,11 @@
 
 void PresentationManager::UploadPdfButton()
 {
+    if (!fileUploaderScript)
+        return;
+    if (playerManager->pdfLoadingBar)
+        fileUploaderScript->pdfLoadingBar = playerManager->pdfLoadingBar.Get<PdfLoadingBar>();
+    fileUploaderScript->selectAndUploadSlideFile(kSlideBucket);
     if (goEndPresenetation)
         goEndPresenetation.SetActive(false);
     if (pdfViewAnnouncerCam)
@@ -41,6 +47,8 @@ void PresentationManager::OpenCountdown()
 
 void PresentationManager::SlideControls()
 {
+    if (fileUploaderScript && fileUploaderScript->fileIsUploading && goUploadPdf)
+        goUploadPdf.SetActive(false);
     if (playerManager->isAnnouncer != 1 || slideSyncScript->slideModeOn != SlideSyncScript::Shown)
         return;
     if (pdfViewImage && !pdfViewImage.ActiveSelf()) {
@@ -54,6 +62,17 @@ void PresentationManager::SlideControls()
     }
 }
 
+void PresentationManager::RestoreUploadButtons(bool strict)
+{
+    slideSyncScript->slideModeOn = SlideSyncScript::None;
+    if (goUploadPdf && playerManager->isAnnouncer == 1)
+        goUploadPdf.SetActive(true);
+    HideSlideControls();
+    const bool sharing = slideSyncScript->webcamShareStarted || slideSyncScript->screenShareStarted;
+    if (goEndPresenetation && playerManager->isAnnouncer == 1 && (!strict || !sharing))
+        goEndPresenetation.SetActive(true);
+}
+
 void PresentationManager::ShowPreview()
 {
     const PdfViewer& viewer = *slideSyncScript->pdfViewer;
@@ -65,20 +84,29 @@ void PresentationManager::ShowPreview()
 
 void PresentationManager::UploadError()
 {
-    // A slide file that turned out not to be a PDF document is refused on the presenter's own viewer.
-    const bool refused = playerManager->isAnnouncer == 1 && slideSyncScript->slideModeOn != SlideSyncScript::None
-                         && !slideSyncScript->refusedLink.isEmpty()
-                         && slideSyncScript->refusedLink == slideSyncScript->uploadedFileUrl;
-    if (!refused)
-        return;
-    slideSyncScript->slideModeOn = SlideSyncScript::None;
-    if (goUploadPdf)
-        goUploadPdf.SetActive(true);
-    HideSlideControls();
-    const bool sharing = slideSyncScript->webcamShareStarted || slideSyncScript->screenShareStarted;
     const bool strict = sceneSettings->isAllSilentModeEnabled || sceneSettings->isWorkshopPresentationModeEnabled;
-    if (goEndPresenetation && (!strict || !sharing))
-        goEndPresenetation.SetActive(true);
-    if (uploadErrorCanvas)
-        uploadErrorCanvas.SetActive(true);
+    QString message;
+    if (fileUploaderScript && fileUploaderScript->isCancelledOnUpload) {
+        // A cancelled or refused choice: the uploader has said why, and the presenter may try again.
+        fileUploaderScript->isCancelledOnUpload = false;
+        RestoreUploadButtons(strict);
+        return;
+    }
+    if (fileUploaderScript && fileUploaderScript->isErrorOnUpload) {
+        fileUploaderScript->isErrorOnUpload = false;
+        message = fileUploaderScript->uploadErrorText;
+    } else if (playerManager->isAnnouncer == 1 && slideSyncScript->slideModeOn != SlideSyncScript::None
+               && !slideSyncScript->refusedLink.isEmpty()
+               && slideSyncScript->refusedLink == slideSyncScript->uploadedFileUrl) {
+        // A slide file that turned out not to be a PDF document on the presenter's own viewer.
+        message = LanguageSelectorObject::Shared().pick("Bu dosya bir PDF belgesi değil.",
+                                                        "This file is not a PDF document.");
+    } else
+        return;
+    RestoreUploadButtons(strict);
+    if (!uploadErrorCanvas)
+        return;
+    if (const Label text = uploadErrorCanvas.FindChild("PopupText"); text && !message.isEmpty())
+        text.SetText(message);
+    uploadErrorCanvas.SetActive(true);
 }

@@ -95,6 +95,8 @@ void SlideSyncScript::OpenAsMaster()
 {
     if (slideModeOn != Uploaded)
         return;
+    if (fileUploaderScript)
+        uploadedFileUrl = fileUploaderScript->fileURL;
     pdfViewerObject.SetActive(true);
     Open(uploadedFileUrl);
     slideModeOn = Loading;

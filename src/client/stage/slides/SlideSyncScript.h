@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/stage/uploads/FileUploaderScript.h"
 #include "engine/media/PdfViewer.h"
 #include "net/rooms/NetworkBehaviour.h"
 
@@ -11,7 +12,7 @@
 ///
 /// The slide mode moves 0 (none) to 1 (uploaded, to be opened) to 2 (the master client is loading it) to 3
 /// (shown), and back to 0 when the slides end.
-class SlideSyncScript : public NetworkBehaviour {
+class SlideSyncScript : public NetworkBehaviour, public SlideModeTarget {
     Q_OBJECT
     QML_ELEMENT
     SCENE_VALUE(int, isSunucuOnScene, 0)
@@ -20,6 +21,8 @@ class SlideSyncScript : public NetworkBehaviour {
     /// Shown while slides are open.
     SCENE_OBJECT(GameObject, pdfViewerObject)
     SCENE_REF(PdfViewer, pdfViewer)
+    /// The slide uploader of this client; null in a scene without uploads.
+    SCENE_OPTIONAL_REF(FileUploaderScript, fileUploaderScript)
 
 public:
     enum SlideMode { None = 0, Uploaded = 1, Loading = 2, Shown = 3 };
@@ -44,6 +47,7 @@ public:
     Q_INVOKABLE void previousPage();
     Q_INVOKABLE void refreshSlide();
     Q_INVOKABLE void startSlide() { }
+    void MarkSlidesUploaded() override { slideModeOn = Uploaded; }
 
     /// Whether a reader may open a slide link that it received: only a file of the configured slide storage.
     static bool IsSlideLink(const QString& link);

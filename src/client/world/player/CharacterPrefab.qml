@@ -25,6 +25,7 @@ Node {
         panelQuickActionsObj: quickActions
         pdfViewImage: slidePreview
         uploadErrorCanvas: uploadError
+        pdfLoadingBar: loadingBar
     }
 
     LoadAvatar {
@@ -129,6 +130,10 @@ Node {
 
         UploadErrorPanel {
             id: uploadError
+        }
+
+        SlideLoadingBar {
+            id: loadingBar
         }
     }
 }

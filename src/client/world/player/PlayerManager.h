@@ -59,6 +59,8 @@ class PlayerManager : public NetworkBehaviour {
     SCENE_OPTIONAL_OBJECT(GameObject, pdfViewImage)
     SCENE_OPTIONAL_OBJECT(GameObject, uploadErrorCanvas)
     SCENE_OPTIONAL_OBJECT(GameObject, playerListAnnouncer)
+    /// The object of the slide upload's bar, which carries its `PdfLoadingBar`.
+    SCENE_OPTIONAL_OBJECT(GameObject, pdfLoadingBar)
     /// Emoticon effect templates, by name.
     SCENE_VALUE(QString, smileEmoticon, "EmoticonSmile")
     SCENE_VALUE(QString, likeEmoticon, "EmoticonLike")
