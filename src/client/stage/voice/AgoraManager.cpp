@@ -203,6 +203,11 @@ quint8 AgoraManager::Group() const
     return PlayerInfoClass::interestGroup;
 }
 
+QString AgoraManager::GroupChannelOf(quint8 group) const
+{
+    return VoiceRules::GroupChannel(ChatRoomName(), PlayerInfoClass::roomID, group);
+}
+
 void AgoraManager::CheckAppId()
 {
     if (!AppID.isEmpty() && localPlayerManager)

@@ -75,6 +75,9 @@ public:
     void SwitchChannel(JoinOperation join);
     bool SwitchPending() const { return pendingSwitch.Running(); }
 
+    /// The name of the scene's channel for an interest group.
+    QString GroupChannelOf(quint8 group) const;
+
     void MuteMicrophoneWithDelay();
     void EnableScreenShare();
     /// The engine's local microphone, for the hub's mute buttons; harmless without an engine.

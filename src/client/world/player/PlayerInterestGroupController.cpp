@@ -50,7 +50,6 @@ void PlayerInterestGroupController::OnStart()
     }
     if (View())
         otherPlayerManagers.insert(View()->OwnerActor(), playerManager.get());
-    agoraManager = playerManager ? playerManager->agoraManager.get() : nullptr;
     if (IsLocal())
         CallLater(kCheckSeconds, &PlayerInterestGroupController::InterestGroupChecker);
 }
@@ -71,7 +70,8 @@ void PlayerInterestGroupController::InterestGroupChecker()
 
 void PlayerInterestGroupController::ChangePhotonInterestGroup(quint8 groupIndex)
 {
-    const InterestGroups::Subscription change = InterestGroups::Move(PlayerInfoClass::interestGroup, groupIndex);
+    const quint8 old = PlayerInfoClass::interestGroup;
+    const InterestGroups::Subscription change = InterestGroups::Move(old, groupIndex);
     Network::Client().ChangeInterestGroups(change.remove, change.add);
     SetInterestGroup(groupIndex);
     if (View())
@@ -83,6 +83,23 @@ void PlayerInterestGroupController::ChangePhotonInterestGroup(quint8 groupIndex)
             view->RpcTo(view->OwnerActor(), "InterestGroupMeshAction");
     }
     InterestGroupMeshAction();
+    FollowWithVoice(old);
+}
+
+void PlayerInterestGroupController::FollowWithVoice(quint8 old)
+{
+    // The group channel carries the group's number: a user who moves on must stop being heard by the old group.
+    AgoraManager* voice = playerManager ? playerManager->agoraManager.get() : nullptr;
+    if (!voice || !voice->engineCreated || old == PlayerInfoClass::interestGroup)
+        return;
+    if (playerManager->voiceChannelString != voice->GroupChannelOf(old))
+        return;
+    QPointer<PlayerManager> hub = playerManager.get();
+    voice->SwitchChannel([hub](AgoraManager& manager) {
+        manager.onJoinButtonClicked2(false, false);
+        if (hub)
+            hub->AgoraCheckMicStatus();
+    });
 }
 
 void PlayerInterestGroupController::SetInterestGroup(quint8 index)

@@ -31,8 +31,6 @@ public:
     /// Every hub that has started in this process, by the actor that owns it; entries of destroyed hubs read null.
     static inline QHash<int, QPointer<PlayerManager>> otherPlayerManagers;
 
-    QPointer<AgoraManager> agoraManager;
-
     /// Moves the local user into `groupIndex`: subscriptions, the published properties, the view's group, and the
     /// visibility everywhere.
     void ChangePhotonInterestGroup(quint8 groupIndex);
@@ -45,4 +43,6 @@ private:
     void OnStart() override;
     void OnPlayerEnteredRoom(const RoomPlayer& player) override;
     bool IsLocal() const;
+    /// Moves the voice from the old group's channel to the new one's.
+    void FollowWithVoice(quint8 old);
 };
