@@ -17,6 +17,8 @@ constexpr const char* kCertificate = "certificate.pem";
 constexpr const char* kKey = "key.pem";
 constexpr const char* kDeployment = "deployment.json";
 constexpr int kPasswordLength = 12;
+/// The application id that the voice service lets in; the deployment hands it to the client.
+const QString kVoiceAppId = "quorlin";
 
 QByteArray Read(const QString& path)
 {
@@ -99,10 +101,14 @@ QString Services::Start()
         && !rooms.Start(0, folder.filePath(kCertificate), folder.filePath(kKey)))
         throw std::runtime_error("the room service cannot listen: " + rooms.Error().toStdString());
     store->SetSetting("roomPort", QString::number(rooms.Port()));
-    return WriteDeployment(backendPort, channelPort, rooms.Port());
+    if (!voice.Start(port("voicePort"), folder.filePath(kCertificate), folder.filePath(kKey), kVoiceAppId)
+        && !voice.Start(0, folder.filePath(kCertificate), folder.filePath(kKey), kVoiceAppId))
+        throw std::runtime_error("the voice service cannot listen: " + voice.Error().toStdString());
+    store->SetSetting("voicePort", QString::number(voice.Port()));
+    return WriteDeployment(backendPort, channelPort, rooms.Port(), voice.Port());
 }
 
-QString Services::WriteDeployment(quint16 backendPort, quint16 channelPort, quint16 roomPort)
+QString Services::WriteDeployment(quint16 backendPort, quint16 channelPort, quint16 roomPort, quint16 voicePort)
 {
     const std::string backendBase = "https://127.0.0.1:" + std::to_string(backendPort) + "/";
     const std::string channelBase = "https://127.0.0.1:" + std::to_string(channelPort) + "/";
@@ -118,7 +124,7 @@ QString Services::WriteDeployment(quint16 backendPort, quint16 channelPort, quin
         {"dynamicTextureURL", backendBase + "media/"},
         {"webSocketURL", "wss://127.0.0.1:" + std::to_string(channelPort) + "/socket"},
         {"webSocketServerURL", channelBase},
-        {"agoraAppID", "quorlin"},
+        {"agoraAppID", kVoiceAppId.toStdString()},
         {"WorldName", SampleEvent::kWorld.toStdString()},
     };
     Json emails = Json::array();
@@ -142,7 +148,8 @@ QString Services::WriteDeployment(quint16 backendPort, quint16 channelPort, quin
           {"publicIpServiceURL", backendBase + "ip"},
           {"PhotonAppIdRealtime", "quorlin"},
           {"contentCatalogueURL", backendBase + "content/" + ContentShelf::kCatalogue},
-          {"roomServiceURL", "wss://127.0.0.1:" + std::to_string(roomPort) + "/"}}},
+          {"roomServiceURL", "wss://127.0.0.1:" + std::to_string(roomPort) + "/"},
+          {"voiceServiceURL", "wss://127.0.0.1:" + std::to_string(voicePort) + "/"}}},
     };
     const QString path = folder.absoluteFilePath(kDeployment);
     Write(path, QByteArray::fromStdString(deployment.dump(2)) + '\n', QFile::ReadOwner | QFile::WriteOwner);

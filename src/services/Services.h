@@ -6,6 +6,7 @@
 #include "services/core/HttpService.h"
 #include "services/core/Store.h"
 #include "services/rooms/RoomService.h"
+#include "services/voice/VoiceService.h"
 
 #include <QDir>
 
@@ -28,7 +29,7 @@ private:
     void MakeIdentity();
     /// Serves the venue bundles that the build made, under /content/ of the backend.
     void ServeContent();
-    QString WriteDeployment(quint16 backendPort, quint16 channelPort, quint16 roomPort);
+    QString WriteDeployment(quint16 backendPort, quint16 channelPort, quint16 roomPort, quint16 voicePort);
 
     QDir folder;
     std::unique_ptr<Store> store;
@@ -38,5 +39,7 @@ private:
     ContentShelf content{ContentShelf::BuiltFolder()};
     /// On a thread of its own, so that a slow request elsewhere never holds up a room.
     RoomService rooms;
+    /// Likewise, so that a slow login never stalls speech.
+    VoiceService voice;
     QString samplePassword;
 };

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -154,6 +155,14 @@ private:
     void Follow(Voice::ConnectionState next);
 
     std::unique_ptr<VoiceWorker> worker;
+    /// Counts engines, so that what an unloaded one posted is dropped.
+    quint64 generation = 0;
+    std::map<quint32, int> volumes;
+    struct {
+        int intervalMs = 0;
+        int smooth = 1;
+        bool reportVad = false;
+    } indication;
     QString channel;
     quint32 localUid = 0;
     Voice::ClientRole role = Voice::ClientRole::Broadcaster;
