@@ -5,6 +5,7 @@
 #include "engine/ui/Widgets.h"
 #include "net/rooms/NetworkBehaviour.h"
 
+class AgoraManager;
 class Animator;
 class AnimatorView;
 class CoroutineQueueActive;
@@ -14,6 +15,7 @@ class PresentationManager;
 class SceneSettings;
 class SlideSyncScript;
 class ThirdPersonControllerScript;
+Q_MOC_INCLUDE("client/stage/voice/AgoraManager.h")
 Q_MOC_INCLUDE("engine/animation/Animator.h")
 Q_MOC_INCLUDE("net/rooms/AnimatorView.h")
 Q_MOC_INCLUDE("client/world/control/ThirdPersonControllerScript.h")
@@ -44,6 +46,8 @@ class PlayerManager : public NetworkBehaviour {
     SCENE_OPTIONAL_OBJECT(GameObject, backgroundMusicObject)
     SCENE_OPTIONAL_OBJECT(GameObject, snowEffectObject)
     SCENE_OPTIONAL_OBJECT(GameObject, muteIconForNameCanvas)
+    /// Shown over the head while the participant talks.
+    SCENE_OPTIONAL_OBJECT(GameObject, talkingIconObj)
     SCENE_OPTIONAL_OBJECT(GameObject, adminIconObj)
     SCENE_OPTIONAL_OBJECT(GameObject, moderatorIconObj)
     SCENE_OPTIONAL_OBJECT(GameObject, cameramanIconObj)
@@ -81,6 +85,9 @@ public:
     static constexpr float kIdleSeconds = 5;
     static constexpr float kColliderTimerLimit = 1.5f;
     static constexpr float kStatisticsSeconds = 60;
+    /// After the first connected voice state, the microphone's state is applied again: closed sooner than opened.
+    static constexpr float kMuteAgainSeconds = 1.5f;
+    static constexpr float kUnmuteAgainSeconds = 2.0f;
 
     enum class TRANSLATION_CHANNEL { Default, Channel1, Channel2, Channel3 };
     Q_ENUM(TRANSLATION_CHANNEL)
@@ -124,6 +131,8 @@ public:
     bool onIdleAnimation = false;
     /// Inside the audience of a stage, where only 2D voice may speak.
     bool onAudianceMode = false;
+    /// The first connected voice state of the current channel has been handled.
+    bool agoraConnected = false;
     float colliderTimer = 0;
     float idleTimer = 0;
     QString lastCollidedObjectNameForSocket;
@@ -134,6 +143,8 @@ public:
     Ref<NetworkView> photonView;
     Ref<ThirdPersonControllerScript> personControllerScript;
     Ref<CoroutineQueueActive> queue;
+    /// The scene's voice manager, once the avatar is built in a voice scene; null elsewhere.
+    Ref<AgoraManager> agoraManager;
     Ref<Animator> playerAnimator;
     /// The scene's stage state and this player's presenter controller; null in a scene without the stage.
     Ref<SlideSyncScript> slideSyncScript;
@@ -150,6 +161,8 @@ public:
     Q_INVOKABLE void UnMuteEvent();
     Q_INVOKABLE void IdleEvent() { isIdle = true; }
     Q_INVOKABLE void BusyEvent() { isIdle = false; }
+    /// After a channel switch: the first connected state of the new channel applies the microphone's state again.
+    void AgoraCheckMicStatus() { agoraConnected = false; }
 
     /// Puts a built avatar under the player object and binds it: network view, animator, control.
     void AttachAvatar(GameObject builtAvatar);
@@ -169,6 +182,7 @@ public:
     Q_INVOKABLE REMOTE_CALL void GoToNewScene(QString roomID);
     Q_INVOKABLE REMOTE_CALL void QuitApplication();
     Q_INVOKABLE REMOTE_CALL void BanPlayerEvent();
+    Q_INVOKABLE REMOTE_CALL void SendInterestGroup(quint8 group);
     Q_INVOKABLE REMOTE_CALL void retireStandEmployee(QString playerId);
     Q_INVOKABLE REMOTE_CALL void AnnouncerOnScene(QString name);
     Q_INVOKABLE REMOTE_CALL void AnnouncerLeftScene(QString name);
@@ -215,6 +229,11 @@ private:
     Routine CreateLocalAvatar();
     void ShowRoleIcon();
     void KeepMuteIcon();
+    void ShowTalking();
+    void BindVoiceManager();
+    void ApplyMicrophoneOnConnect();
+    /// Closes or opens the microphone: buttons, preference, session and engine.
+    void SetMicrophone(bool muted);
     void RepairIdentity();
     void UpdateIdle();
     Routine SendStatics();
