@@ -9,9 +9,9 @@ void AnnouncerTriggerScript::OnStart()
 
 void AnnouncerTriggerScript::OnFrame()
 {
-    if (!boxCollider)
-        return;
     const bool free = slideSyncScript->isSunucuOnScene == 0;
-    if (boxCollider->Enabled() != free)
+    if (boxCollider && boxCollider->Enabled() != free)
         boxCollider->SetEnabled(free);
+    if (marker && marker.ActiveSelf() != free)
+        marker.SetActive(free);
 }

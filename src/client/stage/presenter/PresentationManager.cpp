@@ -151,6 +151,10 @@ void PresentationManager::AnnouncerQuestionYes()
             shown.SetActive(true);
     }
     announcerChannelJoined = true;
+    // A workshop's presenter speaks to the workshop area's listeners from the host role too.
+    if (sceneSettings->isAudianceModeEnabled || sceneSettings->isAllSilentModeEnabled
+        || sceneSettings->isWorkshopPresentationModeEnabled)
+        AgoraDisconnectForBeinAnnouncer();
     if (sceneSettings->isQuestionToolEnabled && goOpenQtool)
         goOpenQtool.SetActive(true);
     if (sceneSettings->isCountDownEnabled && goCountDown)
@@ -209,6 +213,13 @@ void PresentationManager::LeftTobePresenter()
             goStopScreenShare.SetActive(false);
         announcerScreenShared = false;
         slideSyncScript->screenShareStarted = false;
+    }
+    // Back to the scene's own channel as a speaker: the hub knows of no speaking area or silent zone around the
+    // presenter.
+    if (sceneSettings->isAudianceModeEnabled || sceneSettings->isAllSilentModeEnabled) {
+        AgoraDisconnectForChangeStandBroadcaster();
+        playerManager->onAudianceMode = false;
+        speakPermission = false;
     }
     if (sceneSettings->isCountDownEnabled && goCountDown)
         goCountDown.SetActive(false);

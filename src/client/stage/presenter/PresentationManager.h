@@ -6,6 +6,7 @@
 class NetworkView;
 class PlayerManager;
 class SceneSettings;
+class AgoraManager;
 class FileUploaderScript;
 class SlideSyncScript;
 
@@ -111,6 +112,17 @@ public:
     Q_INVOKABLE void AnnouncerTrigerObjectActivate();
     Q_INVOKABLE void AnnouncerBlockerPopup();
 
+    // Voice channel switches
+    /// Rejoins as host of the presenter's channel.
+    void AgoraDisconnectForBeinAnnouncer();
+    /// Rejoins as a listener of the presenter's channel.
+    void AgoraDisconnectForChangeAudiance();
+    /// Rejoins as a speaker of the presenter's channel.
+    void AgoraDisconnectForAudiancePromise();
+    /// Rejoins the scene's own channel as a speaker.
+    void AgoraDisconnectForChangeStandBroadcaster();
+    void AgoraDisconnectForChangeSpeakingArea();
+
     // Slides
     Q_INVOKABLE void UploadPdfButton();
     Q_INVOKABLE void EndPdfButton();
@@ -124,6 +136,7 @@ protected:
 private:
     void OnFrame() override;
 
+    void Switch(std::function<void(AgoraManager&, PlayerManager&)> join);
     void FindSceneObjects();
     void FindLocalObjects();
     void CreateButtons();

@@ -95,6 +95,45 @@ Node {
         y: stage.lift + stage.screenHeight / 2 - stage.sideHeight / 2
         z: 0.03
     }
+    Node {
+        x: -(stage.screenWidth / 2 + stage.sideWidth / 2 + 0.8)
+        y: stage.lift + stage.screenHeight / 2 - stage.sideHeight / 2
+
+        Model {
+            source: "#Rectangle"
+            scale: Qt.vector3d(stage.sideWidth / 100, stage.sideHeight / 100, 1)
+            materials: DefaultMaterial {
+                diffuseColor: "#1D3557"
+                lighting: DefaultMaterial.NoLighting
+            }
+        }
+        Node {
+            z: 0.02
+            scale: Qt.vector3d(stage.sideHeight / 300, stage.sideHeight / 300, 1)
+
+            Column {
+                x: -width / 2
+                y: -height / 2
+                spacing: 8
+
+                Text {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: "videocam"
+                    color: "#A8DADC"
+                    font.family: Theme.iconFont
+                    font.pixelSize: 72
+                }
+                Text {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: Language.pick("Canlı yayın", "Live")
+                    color: "#A8DADC"
+                    font.family: "Inter"
+                    font.pixelSize: 34
+                    font.weight: Font.DemiBold
+                }
+            }
+        }
+    }
     Model {
         x: -(stage.screenWidth / 2 + stage.sideWidth / 2 + 0.8)
         y: stage.lift + stage.screenHeight / 2 - stage.sideHeight / 2
@@ -199,54 +238,61 @@ Node {
         }
         AnnouncerTriggerScript {
             slideSyncScript: slides
-        }
-        Model {
-            y: 0.02
-            geometry: RoundedBox {
-                size: Qt.vector3d(1.3, 0.04, 1.3)
-                radius: 0.02
-            }
-            materials: PrincipledMaterial {
-                baseColor: stage.accent
-                emissiveFactor: Qt.vector3d(0.25, 0.12, 0.08)
-                roughness: 0.5
-            }
+            marker: spotMarker
         }
         Node {
-            y: 0.05
-            eulerRotation.x: -90
-            scale: Qt.vector3d(0.004, 0.004, 1)
+            id: spotMarker
 
-            Text {
-                x: -width / 2
-                y: -height / 2
-                text: "record_voice_over"
-                color: "#FFFFFF"
-                font.family: Theme.iconFont
-                font.pixelSize: 200
+            objectName: "SpotMarker"
+
+            Model {
+                y: 0.02
+                geometry: RoundedBox {
+                    size: Qt.vector3d(1.3, 0.04, 1.3)
+                    radius: 0.02
+                }
+                materials: PrincipledMaterial {
+                    baseColor: stage.accent
+                    emissiveFactor: Qt.vector3d(0.25, 0.12, 0.08)
+                    roughness: 0.5
+                }
             }
-        }
-        Node {
-            y: 2.3
-            scale: Qt.vector3d(0.005, 0.005, 1)
-
-            Rectangle {
-                x: -width / 2
-                y: -height / 2
-                width: label.implicitWidth + 48
-                height: 64
-                radius: 32
-                color: stage.accent
+            Node {
+                y: 0.05
+                eulerRotation.x: -90
+                scale: Qt.vector3d(0.004, 0.004, 1)
 
                 Text {
-                    id: label
+                    x: -width / 2
+                    y: -height / 2
+                    text: "record_voice_over"
+                    color: "#FFFFFF"
+                    font.family: Theme.iconFont
+                    font.pixelSize: 200
+                }
+            }
+            Node {
+                y: 2.3
+                scale: Qt.vector3d(0.005, 0.005, 1)
 
-                    anchors.centerIn: parent
-                    text: Language.pick("Sunum yap", "Present here")
-                    color: "white"
-                    font.family: "Inter"
-                    font.pixelSize: 34
-                    font.weight: Font.DemiBold
+                Rectangle {
+                    x: -width / 2
+                    y: -height / 2
+                    width: label.implicitWidth + 48
+                    height: 64
+                    radius: 32
+                    color: stage.accent
+
+                    Text {
+                        id: label
+
+                        anchors.centerIn: parent
+                        text: Language.pick("Sunum yap", "Present here")
+                        color: "white"
+                        font.family: "Inter"
+                        font.pixelSize: 34
+                        font.weight: Font.DemiBold
+                    }
                 }
             }
         }
