@@ -56,7 +56,7 @@ void PresentationManager::FindSceneObjects()
     presentationPanel1 = GameObject::Find("PresentationPanel1");
     presentationPanel2 = GameObject::Find("PresentationPanel2");
     if (SceneIs({kWorkshop})) {
-        announcerBlocker = GameObject::Find("AnnouncerBlocker");
+        announcerBlocker = GameObject::Find("AnnouncerBlocker", Inactive::Include);
         if (announcerBlocker)
             announcerBlocker.SetActive(false);
     }
@@ -72,15 +72,15 @@ void PresentationManager::FindSceneObjects()
 void PresentationManager::FindLocalObjects()
 {
     playerList = playerManager->playerListAnnouncer;
-    announcerQuestion = GameObject::Find("AnnouncerQuestionCanvas");
-    announcerQYes = GameObject::Find("Button_Question_Yes");
-    announcerQNo = GameObject::Find("Button_Question_No");
+    announcerQuestion = GameObject::Find("AnnouncerQuestionCanvas", Inactive::Include);
+    announcerQYes = GameObject::Find("Button_Question_Yes", Inactive::Include);
+    announcerQNo = GameObject::Find("Button_Question_No", Inactive::Include);
     pdfViewerController = GameObject::Find("PdfViewerCanvas");
     if (pdfViewerController)
         fileUploaderScript = pdfViewerController.Get<FileUploaderScript>();
-    QorBlackLogo = GameObject::Find("QorBlackLogoStage");
-    announcerTriggerObj = GameObject::Find("AnnouncerCanvasTrigger");
-    pdfViewAnnouncerCam = GameObject::Find("pdfViewCamera");
+    QorBlackLogo = GameObject::Find("QorBlackLogoStage", Inactive::Include);
+    announcerTriggerObj = GameObject::Find("AnnouncerCanvasTrigger", Inactive::Include);
+    pdfViewAnnouncerCam = GameObject::Find("pdfViewCamera", Inactive::Include);
     if (announcerQuestion)
         announcerQuestion.SetActive(false);
     if (pdfViewAnnouncerCam)

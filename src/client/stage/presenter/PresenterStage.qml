@@ -18,6 +18,8 @@ Node {
     property color frameColor: "#264653"
     property color accent: "#E76F51"
     property int viewId: 40
+    // Whether the stage has its own side screen for a shared webcam or screen, left of the big one.
+    property bool sideScreen: true
     readonly property real sideWidth: screenWidth * 0.42
     readonly property real sideHeight: sideWidth * 9 / 16
 
@@ -96,6 +98,7 @@ Node {
         z: 0.03
     }
     Node {
+        visible: stage.sideScreen
         x: -(stage.screenWidth / 2 + stage.sideWidth / 2 + 0.8)
         y: stage.lift + stage.screenHeight / 2 - stage.sideHeight / 2
 
@@ -135,6 +138,7 @@ Node {
         }
     }
     Model {
+        visible: stage.sideScreen
         x: -(stage.screenWidth / 2 + stage.sideWidth / 2 + 0.8)
         y: stage.lift + stage.screenHeight / 2 - stage.sideHeight / 2
         z: -0.06
@@ -301,6 +305,7 @@ Node {
     // The question, over the whole window.
     ScreenCanvas {
         objectName: "AnnouncerQuestionCanvas"
+        visible: false
         sortingOrder: 20
 
         PopupPanel {
