@@ -1,4 +1,5 @@
 #include "client/stage/slides/SlideSyncScript.h"
+#include "client/stage/slides/UIScalePresentation.h"
 #include "client/startup/config/ExampleGlobals.h"
 #include "support/SceneTest.h"
 #include "support/Slides.h"
@@ -147,4 +148,36 @@ TEST_F(SlideState, AFailedLoadPausesBeforeTheNextTry)
     RunFor(SlideSyncScript::kRetrySeconds - 0.3f);
     EXPECT_EQ(tries(), 1);
     TakeDefects();
+}
+
+using SlidePreviewSizes = SceneTest;
+
+TEST_F(SlidePreviewSizes, StepBetweenThreeSizesAndStopAtTheEnds)
+{
+    ASSERT_TRUE(LoadCanvas(R"(Item { width: 1280; height: 720; SlidePreview { visible: true } })"));
+    const Widget picture = Find("PdfPreviewImage");
+    const QVector2D templateSize = picture.Size();
+    const Ref<UIScalePresentation> scaling = FindComponent<UIScalePresentation>();
+    const float k = UIScalePresentation::kCanvasScale;
+    const struct {
+        char press;
+        int size;
+        QVector2D shown;
+    } cases[] = {
+        {'+', 2, templateSize},
+        {'-', 1, QVector2D(1200, 675) * k},
+        {'-', 0, QVector2D(800, 450) * k},
+        {'-', 0, QVector2D(800, 450) * k},
+        {'+', 1, QVector2D(1200, 675) * k},
+        {'+', 2, QVector2D(1600, 900) * k},
+        {'+', 2, QVector2D(1600, 900) * k},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.press << " to " << c.size);
+        Click(c.press == '+' ? "BTN_PreviewLarger" : "BTN_PreviewSmaller");
+        EXPECT_EQ(scaling->GetScale(), c.size);
+        EXPECT_EQ(picture.Size(), c.shown);
+    }
+    scaling->SetScale(3);
+    EXPECT_EQ(scaling->GetScale(), 2);
 }

@@ -179,3 +179,34 @@ TEST_F(Stage, APresenterWhoLeavesTheRoomFreesTheStageEverywhere)
     EXPECT_EQ(slides->isSunucuOnScene, 0);
     EXPECT_EQ(slides->slideModeOn, 0);
 }
+
+TEST_F(Stage, InADynamicRoomThePresenterHasTheRoomsDurationAndIsStoppedWhenItRunsOut)
+{
+    PlayerInfoClass::isDynamicRoomSystemActivated = true;
+    PlayerInfoClass::dynamicRoomDurationMinutes = 1;
+    presenter->AskToPresent();
+    Click("Button_Question_Yes");
+    ASSERT_TRUE(Showing("PresentationCountDown"));
+    Step();
+    EXPECT_EQ(TextOn("PresentationTime"), "00:59");
+    RunFor(54.5f);
+    EXPECT_EQ(TextOn("PresentationTime"), "00:05");
+    EXPECT_EQ(hub->isAnnouncer, 1);
+    RunFor(5.5f + PresentationManager::kLeaveSeconds);
+    EXPECT_EQ(hub->isAnnouncer, 0);
+    EXPECT_EQ(slides->isSunucuOnScene, 0);
+    EXPECT_FALSE(Showing("PresentationCountDown"));
+    PlayerInfoClass::isDynamicRoomSystemActivated = false;
+}
+
+TEST(PresenterCountdown, WritesWholeMinutesAndSecondsOfTwoDigits)
+{
+    const struct {
+        float seconds;
+        const char* text;
+    } cases[] = {
+        {900, "15:00"}, {545.9f, "09:05"}, {59.99f, "00:59"}, {0.4f, "00:00"}, {-2, "00:00"}, {6000, "100:00"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CountdownText(c.seconds), c.text) << c.seconds;
+}

@@ -8,6 +8,7 @@
 #include "client/world/channel/WebSocketClient.h"
 #include "client/world/player/PlayerManager.h"
 #include "client/world/scene/SceneSettings.h"
+#include "engine/device/Device.h"
 #include "engine/scene/Scenes.h"
 #include "net/rooms/Network.h"
 #include "net/rooms/NetworkView.h"
@@ -18,6 +19,17 @@ using Kind = SceneSettings::SCENES;
 
 constexpr int kWorkshop = int(Kind::CALISTAY);
 constexpr int kDome = int(Kind::ICOSPHERE);
+
+} // namespace
+
+/// Whole seconds left, truncated, as minutes and seconds of at least two digits each: 09:05.
+QString CountdownText(float seconds)
+{
+    const int left = std::max(0, int(seconds));
+    return QString("%1:%2").arg(left / 60, 2, 10, QChar('0')).arg(left % 60, 2, 10, QChar('0'));
+}
+
+namespace {
 
 } // namespace
 
@@ -49,6 +61,10 @@ void PresentationManager::OnStart()
         return;
     FindLocalObjects();
     CreateButtons();
+    if (panelQuickActionsObj) {
+        prensentationCountDownObject = panelQuickActionsObj.FindChild("PresentationCountDown");
+        presentationTime = panelQuickActionsObj.FindChild("PresentationTime");
+    }
 }
 
 void PresentationManager::FindSceneObjects()
@@ -164,8 +180,19 @@ void PresentationManager::AnnouncerQuestionYes()
     WebSocketClient::PublishAnnouncerInfo("YES");
 
     if (PlayerInfoClass::isDynamicRoomSystemActivated) {
+        if (prensentationCountDownObject)
+            prensentationCountDownObject.SetActive(true);
         presentationTimer = PlayerInfoClass::dynamicRoomDurationMinutes * 60.0f;
         presentationTimeActive = true;
+    }
+    StartRoutine(AskPermissions());
+}
+
+Routine PresentationManager::AskPermissions()
+{
+    for (const Device::Permission permission : {Device::Permission::Camera, Device::Permission::Storage}) {
+        if (!Device::Current().HasPermission(permission))
+            co_await Device::Current().RequestPermission(permission);
     }
 }
 
@@ -223,6 +250,8 @@ void PresentationManager::LeftTobePresenter()
     }
     if (sceneSettings->isCountDownEnabled && goCountDown)
         goCountDown.SetActive(false);
+    if (prensentationCountDownObject)
+        prensentationCountDownObject.SetActive(false);
     presentationTimeActive = false;
 
     CallLater(kLeaveSeconds, &PresentationManager::AnnouncerLeftDelay);
@@ -316,6 +345,8 @@ void PresentationManager::PresenterCountdown()
     if (!presentationTimeActive)
         return;
     presentationTimer -= Time::Delta();
+    if (presentationTime && prensentationCountDownObject && prensentationCountDownObject.ActiveSelf())
+        presentationTime.SetText(CountdownText(presentationTimer));
     if (presentationTimer <= 0) {
         presentationTimeActive = false;
         LeftTobePresenter();

@@ -10,6 +10,9 @@ class AgoraManager;
 class FileUploaderScript;
 class SlideSyncScript;
 
+/// The presenter's time left as minutes and seconds: 09:05.
+QString CountdownText(float seconds);
+
 /// The presenter controller of a player object. The hub adds one to every copy, local and remote, in scenes with the
 /// presentation system. Only the local copy acts: it asks the visitor at the stage trigger whether to present, takes
 /// and leaves the stage, creates the presenter's buttons in the quick-action bar and runs the slide controls. A
@@ -84,6 +87,10 @@ public:
     Button goNextSlide;
     Button goCountDown;
 
+    /// The presenter's countdown in a dynamic room, and its text; in the quick-action bar.
+    GameObject prensentationCountDownObject;
+    Label presentationTime;
+
     /// Stage layout: 0 none yet, 1 slides and a share, 2 a share only, 3 slides only.
     int presentationMode = 0;
     bool speakPermission = false;
@@ -155,6 +162,8 @@ private:
     void WorkshopBlocker();
     void PresenterCountdown();
     void HideSlideControls();
+    /// The camera first, then the storage; each is asked for only when it is missing.
+    Routine AskPermissions();
 
     int previewRevision = -1;
 };
