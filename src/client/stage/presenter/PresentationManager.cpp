@@ -171,10 +171,8 @@ void PresentationManager::AnnouncerQuestionYes()
     if (sceneSettings->isAudianceModeEnabled || sceneSettings->isAllSilentModeEnabled
         || sceneSettings->isWorkshopPresentationModeEnabled)
         AgoraDisconnectForBeinAnnouncer();
-    if (sceneSettings->isQuestionToolEnabled && goOpenQtool)
-        goOpenQtool.SetActive(true);
-    if (sceneSettings->isCountDownEnabled && goCountDown)
-        goCountDown.SetActive(true);
+    // The quiz tool and the countdown popup are not part of this program yet, so their buttons stay hidden rather
+    // than offer nothing.
 
     Announce("AnnouncerOnScene");
     WebSocketClient::PublishAnnouncerInfo("YES");
