@@ -56,7 +56,7 @@ Panel {
         anchors.margins: 12
         height: 10
         radius: 5
-        color: Theme.sunken
+        color: Theme.raised
 
         Picture {
             id: fill
