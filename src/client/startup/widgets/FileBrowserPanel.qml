@@ -109,28 +109,33 @@ ScreenCanvas {
                 model: browser.entries
                 boundsBehavior: Flickable.StopAtBounds
 
+                // Rows only show; a tap is read here, where the browser is in reach. It lies on the list's content, so
+                // the point is in the rows' own coordinates.
+                TapHandler {
+                    onTapped: point => browser.Activate(rows.indexAt(point.position.x, point.position.y))
+                }
+
                 T.ScrollBar.vertical: ScrollBar {
                 }
 
-                delegate: T.ItemDelegate {
+                delegate: Rectangle {
                     id: row
 
                     required property var modelData
-                    required property int index
 
                     objectName: "Entry_" + modelData.name
                     width: ListView.view.width - 12
                     height: 40
-                    leftPadding: 10
-                    hoverEnabled: true
-                    onClicked: browser.Activate(index)
+                    radius: 8
+                    color: modelData.chosen ? Qt.alpha(WorldColors.color, 0.6) : hover.hovered ? Theme.raisedHover : "transparent"
 
-                    background: Rectangle {
-                        radius: 8
-                        color: row.modelData.chosen ? Qt.alpha(WorldColors.color, 0.6) : row.hovered ? Theme.raisedHover : "transparent"
+                    HoverHandler {
+                        id: hover
                     }
 
-                    contentItem: Row {
+                    Row {
+                        x: 10
+                        anchors.verticalCenter: parent.verticalCenter
                         spacing: 10
 
                         Icon {
