@@ -19,8 +19,10 @@ qsizetype ToneInput::Read(qint16* into, qsizetype max)
     const qsizetype count = qsizetype(std::clamp<qint64>(due, 0, max));
     const double step = 2 * std::numbers::pi * tone->frequency.load() / Audio::kRate;
     const double amplitude = std::clamp(tone->amplitude.load(), 0.0f, 1.0f) * 32767.0;
+    const qint64 pulse = qint64(std::max(0, tone->pulseMs.load())) * Audio::kRate / 1000;
     for (qsizetype i = 0; i < count; ++i) {
-        into[i] = qint16(std::lround(amplitude * std::sin(phase)));
+        const bool pausing = pulse > 0 && (produced + i) % (pulse + pulse / 2) >= pulse;
+        into[i] = pausing ? 0 : qint16(std::lround(amplitude * std::sin(phase)));
         phase = std::fmod(phase + step, 2 * std::numbers::pi);
     }
     produced += count;

@@ -17,6 +17,9 @@ public:
         std::atomic<float> frequency = 440;
         /// 0 to 1 of full scale.
         std::atomic<float> amplitude = 0.3f;
+        /// Above 0, the tone sounds this long and pauses half as long, as speech comes in syllables; a detector of
+        /// speech takes a tone that never pauses for noise after a few seconds.
+        std::atomic<int> pulseMs = 0;
     };
 
     explicit ToneInput(std::shared_ptr<Tone> tone) : tone(std::move(tone)) { }

@@ -25,9 +25,8 @@ void CustomAgoraEngine::join(const QString& channel, bool enableVideoOrNot)
     if (!mRtcEngine)
         return;
     VoiceClient* engine = mRtcEngine.get();
-    // Each join installs the handlers afresh, in place of whatever listened before; the voice manager adds its own
-    // join handler after these.
-    engine->disconnect();
+    // Each join installs the handlers afresh; the voice manager adds its own join handler after these.
+    disconnect(engine, nullptr, this, nullptr);
     connect(engine, &VoiceClient::joinChannelSuccess, this, &CustomAgoraEngine::onJoinChannelSuccess);
     connect(engine, &VoiceClient::userJoined, this, &CustomAgoraEngine::onUserJoined);
     connect(engine, &VoiceClient::userOffline, this, &CustomAgoraEngine::onUserOffline);

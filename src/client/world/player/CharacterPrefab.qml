@@ -102,8 +102,28 @@ Node {
 
                     objectName: "TalkingIcon"
                     name: "record_voice_over"
+                    size: 30
                     visible: false
                     color: Theme.success
+
+                    // A gentle beat while the participant talks.
+                    SequentialAnimation on scale  {
+                        running: talkingIcon.visible
+                        loops: Animation.Infinite
+
+                        NumberAnimation {
+                            from: 1
+                            to: 1.18
+                            duration: 350
+                            easing.type: Easing.InOutSine
+                        }
+                        NumberAnimation {
+                            from: 1.18
+                            to: 1
+                            duration: 350
+                            easing.type: Easing.InOutSine
+                        }
+                    }
                 }
 
                 Icon {

@@ -440,6 +440,7 @@ void PlayerManager::SetMicrophone(bool muted)
     if (muteBut)
         muteBut.SetActive(!muted);
     micIsMuted = muted;
+    Log::Info(muted ? "Microphone closed" : "Microphone opened");
     Preferences::SetInt(kMicStatus, muted ? 1 : 0);
     PlayerInfoClass::isMuted = muted;
     agoraManager->MuteLocalAudio(muted);
