@@ -161,8 +161,7 @@ void PresentationManager::AnnouncerQuestionYes()
     slideSyncScript->isSunucuOnScene = 1;
     playerManager->audio3dMeter = 0;
 
-    for (const GameObject& shown :
-         {playerList, GameObject(goUploadPdf), GameObject(goShareCam), GameObject(goEndPresenetation)}) {
+    for (const GameObject& shown : {playerList, GameObject(goUploadPdf), GameObject(goEndPresenetation)}) {
         if (shown)
             shown.SetActive(true);
     }
@@ -171,8 +170,8 @@ void PresentationManager::AnnouncerQuestionYes()
     if (sceneSettings->isAudianceModeEnabled || sceneSettings->isAllSilentModeEnabled
         || sceneSettings->isWorkshopPresentationModeEnabled)
         AgoraDisconnectForBeinAnnouncer();
-    // The quiz tool and the countdown popup are not part of this program yet, so their buttons stay hidden rather
-    // than offer nothing.
+    // The webcam, the quiz tool and the countdown popup are not part of this program yet, so their buttons stay
+    // hidden rather than offer nothing.
 
     Announce("AnnouncerOnScene");
     WebSocketClient::PublishAnnouncerInfo("YES");
