@@ -75,8 +75,7 @@ void APIManager::StartButEventFunc()
         panelQueueInfo.SetActive(false);
 
     // Without an initial scene the world has nowhere to receive the user.
-    const auto& scenes = PlayerInfoClass::scenesDataArray;
-    if (!PlayerInfoClass::isDynamicRoomSystemActivated && !(scenes && scenes->contains(PlayerInfoClass::roomID))) {
+    if (!PlayerInfoClass::isDynamicRoomSystemActivated && !PlayerInfoClass::SceneRecord(PlayerInfoClass::roomID)) {
         Log::Warning("The world has no initial scene to enter");
         ShowPrompt(InLanguage("Bu dünyada girilecek bir sahne yok.", "This world has no scene to enter."), col_Red, 5);
         return;

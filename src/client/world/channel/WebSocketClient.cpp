@@ -76,10 +76,7 @@ QString SceneCompanionName()
 {
     if (PlayerInfoClass::isDynamicRoomSystemActivated)
         return PlayerInfoClass::roomID;
-    if (!PlayerInfoClass::scenesDataArray)
-        return {};
-    const auto record = PlayerInfoClass::scenesDataArray->find(PlayerInfoClass::roomID);
-    return record == PlayerInfoClass::scenesDataArray->end() ? QString() : TextOf(record->second, "sceneCompanionName");
+    return PlayerInfoClass::SceneCompanionName(PlayerInfoClass::roomID);
 }
 
 Json PresenceRecord()
@@ -404,11 +401,10 @@ void WebSocketClient::HandShakeStart(const QString& extra)
 
 void WebSocketClient::TeleportCustom(const QString& extra)
 {
-    const auto& scenes = PlayerInfoClass::scenesDataArray;
-    if (!scenes)
+    if (!PlayerInfoClass::scenesDataArray)
         return;
-    const auto record = scenes->find(extra);
-    if (record == scenes->end() || record->second.is_null()) {
+    const Json* record = PlayerInfoClass::SceneRecord(extra);
+    if (!record || record->is_null()) {
         SendLog("No room " + extra + " in this world to move to");
         return;
     }
@@ -416,7 +412,7 @@ void WebSocketClient::TeleportCustom(const QString& extra)
         SendLog("No local player to move to " + extra);
         return;
     }
-    playerManager->JoinRoom(extra, TextOf(record->second, "sceneCompanionName"), PlayerInfoClass::sceneUniqueID);
+    playerManager->JoinRoom(extra, TextOf(*record, "sceneCompanionName"), PlayerInfoClass::sceneUniqueID);
 }
 
 void WebSocketClient::QueueUpdated(const QString& extra)
