@@ -158,6 +158,8 @@ public:
     Q_INVOKABLE void QuitApplication();
     Q_INVOKABLE void CloseVersionPanel();
     Q_INVOKABLE void CloseWorldLimitPanel();
+    /// What the queue panel says of the user's place in the login queue, in the current language.
+    static QString QueuePlaceText(const QString& place);
 
     // ---------------------------------------------------------------------------------------------------------------
     // E-mail and guest login (login/Login.cpp)
@@ -245,8 +247,6 @@ private:
     static std::vector<std::pair<QString, QString>> Bearer(const QString& token);
     static Json NewMetadata();
     void ShowPrompt(const QString& text, const QColor& color, float seconds);
-    /// The Turkish text in Turkish, the English one otherwise.
-    static QString InLanguage(const QString& turkish, const QString& english);
     /// Logs a failed request's error text and body.
     static void LogFailure(const Reply& reply);
     void ShowStartPanel();

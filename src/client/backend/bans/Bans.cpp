@@ -2,7 +2,9 @@
 
 #include "client/backend/records/BannedIPList.h"
 #include "client/startup/config/ExampleGlobals.h"
+#include "client/startup/language/LanguageSelectorObject.h"
 #include "client/startup/session/PlayerInfoClass.h"
+#include "client/startup/start/Launcher.h"
 #include "client/world/channel/WebSocketClient.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Scenes.h"
@@ -19,7 +21,7 @@ Routine APIManager::CheckPlayerIp()
         Log::Warning("Bağlantı Kurulamadı.");
         WebSocketClient::PublishErrorLog(QORLogger::ErrorCode::Player_IpCannotRetrieve, metadata);
         // An empty box that never hides would tell the user nothing.
-        ShowPrompt(InLanguage("Sunucuyla bağlantı kurulamadı.", "Cannot connect server."), col_Red, 5);
+        ShowPrompt(Localized("Sunucuyla bağlantı kurulamadı.", "Cannot connect server."), col_Red, 5);
         if (loginButton)
             loginButton.SetInteractable(true);
         co_return;
@@ -92,8 +94,7 @@ Routine APIManager::BanPlayer(QString bannedPlayerId, int banLevel)
     metadata["banLevel"] = level;
     WebSocketClient::PublishSuccessLog(QORLogger::SuccessCode::Player_BanSuccess, metadata);
     Log::Info(reply.Text());
-    const QString scene = Scenes::ActiveName();
-    if (scene == "Launcher" || scene == "LauncherVR") {
+    if (Launcher::InStartScene()) {
         PlayerInfoClass::banLevel = 1;
         Scenes::LoadStart();
     }

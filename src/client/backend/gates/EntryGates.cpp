@@ -2,6 +2,7 @@
 
 #include "client/startup/config/ConfigObject.h"
 #include "client/startup/config/ExampleGlobals.h"
+#include "client/startup/language/LanguageSelectorObject.h"
 #include "client/startup/session/PlayerInfoClass.h"
 #include "client/startup/start/Launcher.h"
 #include "client/world/channel/WebSocketClient.h"
@@ -61,8 +62,8 @@ void APIManager::StartButEvent()
             (*metadata)["userCountInRoom"] = QString::number(count);
             (*metadata)["roomID"] = PlayerInfoClass::roomID;
             WebSocketClient::PublishErrorLog(QORLogger::ErrorCode::Login_RoomFullError, *metadata);
-            const QString warning = InLanguage("Oda dolu, lütfen daha sonra tekrar deneyiniz.",
-                                               "The room is full, please try again later.");
+            const QString warning =
+                Localized("Oda dolu, lütfen daha sonra tekrar deneyiniz.", "The room is full, please try again later.");
             // The dynamic-room panel that would show this is not part of this build.
             ShowPrompt(warning, col_Red, 5);
         }));
@@ -77,7 +78,7 @@ void APIManager::StartButEventFunc()
     // Without an initial scene the world has nowhere to receive the user.
     if (!PlayerInfoClass::isDynamicRoomSystemActivated && !PlayerInfoClass::SceneRecord(PlayerInfoClass::roomID)) {
         Log::Warning("The world has no initial scene to enter");
-        ShowPrompt(InLanguage("Bu dünyada girilecek bir sahne yok.", "This world has no scene to enter."), col_Red, 5);
+        ShowPrompt(Localized("Bu dünyada girilecek bir sahne yok.", "This world has no scene to enter."), col_Red, 5);
         return;
     }
     if (!launcher) {
@@ -216,11 +217,7 @@ Routine APIManager::AddUserToLoginQueue()
     metadata["userOrderInQueue"] = order;
     WebSocketClient::PublishSuccessLog(QORLogger::SuccessCode::Login_AddUserToLoginQueueSuccess, metadata);
     if (panelQueueInfoText)
-        panelQueueInfoText.SetRichText(
-            InLanguage("Sıra numaranız <color=lime>" + order
-                           + "</color>\nSıra size geldiğinde otomatik olarak dünyaya giriş yapacaksınız",
-                       "Your waiting number is <color=lime>" + order
-                           + "</color>\nYou will be automatically logged into the world when it is your turn"));
+        panelQueueInfoText.SetRichText(QueuePlaceText(order));
     if (panelWorldLimitInfo)
         panelWorldLimitInfo.SetActive(false);
     if (panelQueueInfo)

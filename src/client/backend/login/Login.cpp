@@ -5,6 +5,7 @@
 
 #include "client/backend/names/NameGenerator.h"
 #include "client/startup/config/ExampleGlobals.h"
+#include "client/startup/language/LanguageSelectorObject.h"
 #include "client/startup/session/PlayerInfoClass.h"
 #include "client/startup/start/Launcher.h"
 #include "client/world/channel/WebSocketClient.h"
@@ -185,11 +186,11 @@ Routine APIManager::GetToken(QString appleID)
             ShowPrompt("DataProcessingError", col_Red, 5);
         } else if (reply.NetworkError()) {
             ShowPrompt(
-                InLanguage("Lütfen internet bağlantınuzı kontrol edin.", "Please check your internet connection."),
+                Localized("Lütfen internet bağlantınuzı kontrol edin.", "Please check your internet connection."),
                 col_Red, 5);
             WebSocketClient::PublishErrorLog(QORLogger::ErrorCode::Internet_ConnectionError, metadata);
         } else {
-            ShowPrompt(InLanguage("Hatalı Şifre veya Kullanıcı Adı.", "Wrong email or password."), col_Red, 5);
+            ShowPrompt(Localized("Hatalı Şifre veya Kullanıcı Adı.", "Wrong email or password."), col_Red, 5);
             WebSocketClient::PublishErrorLog(QORLogger::ErrorCode::Login_WrongEmailOrPassword, metadata);
         }
         co_return;
@@ -228,7 +229,7 @@ Routine APIManager::Login()
     const Json record = reply.Failed() ? Json() : ParseJson(reply.body);
     if (!record.is_object()) {
         Log::Warning(reply.Text());
-        ShowPrompt(InLanguage("Sunucuyla bağlantı kurulamadı.", "Cannot connect server."), col_Red, 3);
+        ShowPrompt(Localized("Sunucuyla bağlantı kurulamadı.", "Cannot connect server."), col_Red, 3);
         // Another try must be possible.
         if (loginButton)
             loginButton.SetInteractable(true);
@@ -403,7 +404,7 @@ Routine APIManager::LoginWithGuest()
 
 void APIManager::Toast_Wrong(const QString& tr, const QString& eng)
 {
-    ShowPrompt(InLanguage(tr, eng), col_Red, 5);
+    ShowPrompt(Localized(tr, eng), col_Red, 5);
 }
 
 void APIManager::CustomizeAvatarButEvent()

@@ -29,7 +29,7 @@ void Launcher::SetApiManager(QObject* object)
     apiManager = qobject_cast<APIManager*>(object);
 }
 
-bool Launcher::InStartScene() const
+bool Launcher::InStartScene()
 {
     const QString scene = Scenes::ActiveName();
     return scene == "Launcher" || scene == "LauncherVR";

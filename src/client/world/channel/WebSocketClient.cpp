@@ -5,6 +5,7 @@
 #include "client/startup/language/LanguageSelectorObject.h"
 #include "client/startup/notices/ToastMessageController.h"
 #include "client/startup/session/PlayerInfoClass.h"
+#include "client/startup/start/Launcher.h"
 #include "client/world/player/PlayerManager.h"
 #include "engine/device/Device.h"
 #include "engine/scene/Scenes.h"
@@ -37,16 +38,10 @@ bool FitsOnTheWire(const QString& text)
     return text.toUtf8().size() <= WebSocket::kMessageLimit;
 }
 
-bool InStartScene()
-{
-    const QString scene = Scenes::ActiveName();
-    return scene == "Launcher" || scene == "LauncherVR";
-}
-
 /// The backend client of the start scene that shows now: the one on "Launch Manager", or else the scene's first.
 APIManager* StartSceneBackendClient()
 {
-    if (!InStartScene())
+    if (!Launcher::InStartScene())
         return nullptr;
     if (const GameObject launchManager = GameObject::Find("Launch Manager"))
         return launchManager.Get<APIManager>().get();
@@ -425,15 +420,9 @@ void WebSocketClient::QueueUpdated(const QString& extra)
     }
     // The start scene may have been loaded again since this object was made; its own backend client is the one that
     // shows the panel and lets the user in.
-    APIManager* api = InStartScene() ? StartSceneBackendClient() : apiManager.get();
+    APIManager* api = Launcher::InStartScene() ? StartSceneBackendClient() : apiManager.get();
     if (api) {
-        const QString number = QString::number(position);
-        api->panelQueueInfoText.SetRichText(
-            LanguageSelectorObject::Shared().AppLanguageType() == AppLanguageTypes::TR
-                ? "Sıra numaranız <color=lime>" + number
-                      + "</color>\nSıra size geldiğinde otomatik olarak dünyaya giriş yapacaksınız"
-                : "Your waiting number is <color=lime>" + number
-                      + "</color>\nYou will be automatically logged into the world when it is your turn");
+        api->panelQueueInfoText.SetRichText(APIManager::QueuePlaceText(QString::number(position)));
         api->panelQueueInfo.SetActive(true);
     }
     if (position > 0)
@@ -441,7 +430,7 @@ void WebSocketClient::QueueUpdated(const QString& extra)
     if (api)
         api->panelQueueInfo.SetActive(false);
     SendLog("Join world triggered by socket");
-    if (InStartScene()) {
+    if (Launcher::InStartScene()) {
         if (api)
             api->LetUserLoginDueToQueueIsReady();
         return;
@@ -486,7 +475,7 @@ void WebSocketClient::OnFrame()
 
 void WebSocketClient::KickInfoFunction()
 {
-    if (!InStartScene())
+    if (!Launcher::InStartScene())
         return;
     GameObject canvas = GameObject::Find("Canvas");
     if (!canvas)
