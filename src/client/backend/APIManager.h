@@ -10,6 +10,7 @@
 #include "engine/ui/Widgets.h"
 
 #include <QColor>
+#include <QLocale>
 
 #include <functional>
 #include <optional>
@@ -187,6 +188,9 @@ public:
     Q_INVOKABLE void LoginButEvent();
     /// The headset form's login key.
     Q_INVOKABLE void LoginButEventVR();
+    /// The e-mail address as the login sends it: lower-cased by the device's language rules, and still with a
+    /// plain "i" where a capital I was typed under Turkish rules.
+    static QString TypedEmail(const QString& typed, const QLocale& rules = QLocale::system());
     /// `appleID` is "null" unless an Apple sign-in is involved.
     Routine GetToken(QString appleID);
     Routine Login();
@@ -246,7 +250,10 @@ private:
     /// The "Authorization" header of the session's bearer token.
     static std::vector<std::pair<QString, QString>> Bearer(const QString& token);
     static Json NewMetadata();
-    void ShowPrompt(const QString& text, const QColor& color, float seconds);
+    /// How long the login prompt shows a message, unless a call says otherwise.
+    static constexpr float kPromptSeconds = 5;
+    static constexpr float kBriefPromptSeconds = 3;
+    void ShowPrompt(const QString& text, const QColor& color, float seconds = kPromptSeconds);
     /// Logs a failed request's error text and body.
     static void LogFailure(const Reply& reply);
     void ShowStartPanel();

@@ -21,7 +21,7 @@ Routine APIManager::CheckPlayerIp()
         Log::Warning("Bağlantı Kurulamadı.");
         WebSocketClient::PublishErrorLog(QORLogger::ErrorCode::Player_IpCannotRetrieve, metadata);
         // An empty box that never hides would tell the user nothing.
-        ShowPrompt(Localized("Sunucuyla bağlantı kurulamadı.", "Cannot connect server."), col_Red, 5);
+        ShowPrompt(Localized("Sunucuyla bağlantı kurulamadı.", "Cannot connect server."), col_Red);
         if (loginButton)
             loginButton.SetInteractable(true);
         co_return;

@@ -65,7 +65,7 @@ void APIManager::StartButEvent()
             const QString warning =
                 Localized("Oda dolu, lütfen daha sonra tekrar deneyiniz.", "The room is full, please try again later.");
             // The dynamic-room panel that would show this is not part of this build.
-            ShowPrompt(warning, col_Red, 5);
+            ShowPrompt(warning, col_Red);
         }));
     }));
 }
@@ -78,7 +78,7 @@ void APIManager::StartButEventFunc()
     // Without an initial scene the world has nowhere to receive the user.
     if (!PlayerInfoClass::isDynamicRoomSystemActivated && !PlayerInfoClass::SceneRecord(PlayerInfoClass::roomID)) {
         Log::Warning("The world has no initial scene to enter");
-        ShowPrompt(Localized("Bu dünyada girilecek bir sahne yok.", "This world has no scene to enter."), col_Red, 5);
+        ShowPrompt(Localized("Bu dünyada girilecek bir sahne yok.", "This world has no scene to enter."), col_Red);
         return;
     }
     if (!launcher) {

@@ -101,14 +101,19 @@ std::optional<int> APIManager::PremadeAvatarIndex(const QString& uniqueId)
     return index;
 }
 
+QString APIManager::TypedEmail(const QString& typed, const QLocale& rules)
+{
+    // Under Turkish rules a capital I becomes a dotless one, which no address holds.
+    return rules.toLower(typed).replace(u'ı', u'i');
+}
+
 void APIManager::LoginButEvent()
 {
     if (IsDynamicRoomGuest()) {
         guestFirstName = GuestName(firstname);
         guestLastName = GuestName(lastname);
     } else {
-        // Under Turkish rules a capital I becomes a dotless one, which no address holds.
-        email = QLocale::system().toLower(emailInput ? emailInput.Text() : QString()).replace(u'ı', u'i');
+        email = TypedEmail(emailInput ? emailInput.Text() : QString());
         password = passwordInput ? passwordInput.Text() : QString();
     }
     StartRoutine(GetToken("null"));
@@ -116,7 +121,7 @@ void APIManager::LoginButEvent()
 
 void APIManager::LoginButEventVR()
 {
-    email = QLocale::system().toLower(emailInputVR ? emailInputVR.Text() : QString());
+    email = TypedEmail(emailInputVR ? emailInputVR.Text() : QString());
     password = passwordInputVR ? passwordInputVR.Text() : QString();
     StartRoutine(GetToken("null"));
     if (loginButton)
@@ -183,14 +188,14 @@ Routine APIManager::GetToken(QString appleID)
         if (!reply.Failed()) {
             // A reply without a token signs nobody in.
             Log::Warning("The token reply carries no token");
-            ShowPrompt("DataProcessingError", col_Red, 5);
+            ShowPrompt("DataProcessingError", col_Red);
         } else if (reply.NetworkError()) {
             ShowPrompt(
                 Localized("Lütfen internet bağlantınuzı kontrol edin.", "Please check your internet connection."),
-                col_Red, 5);
+                col_Red);
             WebSocketClient::PublishErrorLog(QORLogger::ErrorCode::Internet_ConnectionError, metadata);
         } else {
-            ShowPrompt(Localized("Hatalı Şifre veya Kullanıcı Adı.", "Wrong email or password."), col_Red, 5);
+            ShowPrompt(Localized("Hatalı Şifre veya Kullanıcı Adı.", "Wrong email or password."), col_Red);
             WebSocketClient::PublishErrorLog(QORLogger::ErrorCode::Login_WrongEmailOrPassword, metadata);
         }
         co_return;
@@ -229,7 +234,7 @@ Routine APIManager::Login()
     const Json record = reply.Failed() ? Json() : ParseJson(reply.body);
     if (!record.is_object()) {
         Log::Warning(reply.Text());
-        ShowPrompt(Localized("Sunucuyla bağlantı kurulamadı.", "Cannot connect server."), col_Red, 3);
+        ShowPrompt(Localized("Sunucuyla bağlantı kurulamadı.", "Cannot connect server."), col_Red, kBriefPromptSeconds);
         // Another try must be possible.
         if (loginButton)
             loginButton.SetInteractable(true);
@@ -330,7 +335,7 @@ Routine APIManager::Login()
             WebSocketClient::PublishSuccessLog(QORLogger::SuccessCode::Player_AvatarCreationSuccess, user);
             Log::Info(Serialise(description));
         } else {
-            ShowPrompt("Avatarınız Hazır Değil, Lütfen QOR destek ile kontağa geçiniz.", col_Red, 5);
+            ShowPrompt("Avatarınız Hazır Değil, Lütfen QOR destek ile kontağa geçiniz.", col_Red);
             WebSocketClient::PublishErrorLog(QORLogger::ErrorCode::Player_AvatarCreationUnknownError, user);
         }
     }
@@ -404,7 +409,7 @@ Routine APIManager::LoginWithGuest()
 
 void APIManager::Toast_Wrong(const QString& tr, const QString& eng)
 {
-    ShowPrompt(Localized(tr, eng), col_Red, 5);
+    ShowPrompt(Localized(tr, eng), col_Red);
 }
 
 void APIManager::CustomizeAvatarButEvent()
