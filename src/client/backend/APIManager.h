@@ -257,7 +257,6 @@ private:
     /// Logs a failed request's error text and body.
     static void LogFailure(const Reply& reply);
     void ShowStartPanel();
-    void SetLoginControlsInteractable(bool interactable);
 
     /// A public address look-up is under way; the banned-address check waits for it.
     bool ipLookupPending = false;
