@@ -28,7 +28,8 @@ public:                                                                         
     }                                                                                                                  \
     Observed<Type> name = Observed<Type>(Type(__VA_ARGS__), [this] { emit name##Changed(); });
 
-/// Another component. A scene that leaves it unset fails to load. For a type that is only declared, add
+/// Another component. A scene that leaves it unset fails to load, and one that sets an object of another type is told
+/// so with file and line. For a type that is only declared, as one of another folder's module is, add
 /// `Q_MOC_INCLUDE("its/header.h")`.
 #define SCENE_REF(Type, name)                                                                                          \
     Q_PROPERTY(Type* name MEMBER name REQUIRED)                                                                        \
