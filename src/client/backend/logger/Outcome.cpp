@@ -16,6 +16,11 @@ void Outcome::Fail(QORLogger::ErrorCode code, const Reply& reply)
 {
     Log::Warning(reply.error);
     Log::Warning(reply.Text());
+    Fail(code);
+}
+
+void Outcome::Fail(QORLogger::ErrorCode code)
+{
     WebSocketClient::PublishErrorLog(code, metadata);
 }
 

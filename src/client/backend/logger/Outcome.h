@@ -14,6 +14,8 @@ public:
 
     /// Logs the reply's error and body, and publishes `code` as an error.
     void Fail(QORLogger::ErrorCode code, const Reply& reply);
+    /// Publishes `code` as an error, for a reply that came but cannot be used.
+    void Fail(QORLogger::ErrorCode code);
     /// Publishes `code` as a success, and logs the reply's body.
     void Succeed(QORLogger::SuccessCode code, const Reply& reply);
     /// Publishes `code` as a success without logging a body.
