@@ -1,5 +1,6 @@
 #include "client/backend/APIManager.h"
 
+#include "client/backend/logger/Outcome.h"
 #include "client/startup/config/ConfigObject.h"
 #include "client/startup/config/ExampleGlobals.h"
 #include "client/startup/language/LanguageSelectorObject.h"
@@ -98,7 +99,7 @@ void APIManager::StartButEventFunc()
 
 Routine APIManager::GetInstantNumberOfWorldUsers(CountsAction action)
 {
-    Json metadata = {{"socketID", WebSocketClient::id}, {"sessionID", Random::Guid()}};
+    Outcome outcome({{"socketID", WebSocketClient::id}});
     const Reply reply =
         co_await Http::PostForm(webSocketServerURL + "getAllActiveUsersOfWorldCount",
                                 {{"worldName", PlayerInfoClass::worldName}, {"socketID", WebSocketClient::id}});
@@ -108,7 +109,7 @@ Routine APIManager::GetInstantNumberOfWorldUsers(CountsAction action)
     }
     const Json counts = ParseJson(reply.body);
     if (reply.body.isEmpty() || !counts.is_object()) {
-        WebSocketClient::PublishErrorLog(QORLogger::ErrorCode::Login_WorldsTotalUserCountError, metadata);
+        outcome.Fail(QORLogger::ErrorCode::Login_WorldsTotalUserCountError);
         Log::Warning("Error while reading total person count from world!");
         action(-1, -1);
         co_return;
@@ -122,27 +123,27 @@ Routine APIManager::GetInstantNumberOfWorldUsers(CountsAction action)
     const bool hasWorld = counts.contains("totalInWorld");
     const bool hasQueue = counts.contains("totalInQueue");
     if (!hasWorld) {
-        metadata["totalUserCountInQueue"] = QString::number(*queue);
-        WebSocketClient::PublishSuccessLog(QORLogger::SuccessCode::Login_WorldsTotalUserCountedSuccess, metadata);
+        outcome.metadata["totalUserCountInQueue"] = QString::number(*queue);
+        outcome.Succeed(QORLogger::SuccessCode::Login_WorldsTotalUserCountedSuccess);
         action(0, *queue);
     } else if (hasQueue) {
-        metadata["totalUserCountInQueue"] = QString::number(*queue);
-        metadata["totalUserCountInWorld"] = QString::number(*world);
+        outcome.metadata["totalUserCountInQueue"] = QString::number(*queue);
+        outcome.metadata["totalUserCountInWorld"] = QString::number(*world);
         action(*world, *queue);
     } else {
-        metadata["totalUserCountInQueue"] = QString::number(*world);
-        WebSocketClient::PublishSuccessLog(QORLogger::SuccessCode::Login_WorldsTotalUserCountedSuccess, metadata);
+        outcome.metadata["totalUserCountInQueue"] = QString::number(*world);
+        outcome.Succeed(QORLogger::SuccessCode::Login_WorldsTotalUserCountedSuccess);
         action(*world, 0);
     }
 }
 
 Routine APIManager::GetUserCountInScene(QString roomID, RoomCountAction action)
 {
-    Json metadata = {{"sessionID", Random::Guid()}, {"roomID", roomID}};
+    Outcome outcome({{"sessionID", nullptr}, {"roomID", roomID}});
     const Reply reply = co_await Http::PostForm(ExampleGlobals::userCountServerURL + "getUserCountInScene",
                                                 {{"roomID", roomID}, {"worldName", PlayerInfoClass::worldName}});
     if (reply.Failed()) {
-        WebSocketClient::PublishErrorLog(QORLogger::ErrorCode::Login_GetUserCountInSceneError, metadata);
+        outcome.Fail(QORLogger::ErrorCode::Login_GetUserCountInSceneError);
         action(-1, roomID);
         co_return;
     }
@@ -152,18 +153,17 @@ Routine APIManager::GetUserCountInScene(QString roomID, RoomCountAction action)
         Log::Warning("The room's user count is not a whole number");
         co_return;
     }
-    metadata["userCountInScene"] = QString::number(*count);
-    WebSocketClient::PublishSuccessLog(QORLogger::SuccessCode::Login_GetUserCountInSceneSuccess, metadata);
+    outcome.metadata["userCountInScene"] = QString::number(*count);
+    outcome.Succeed(QORLogger::SuccessCode::Login_GetUserCountInSceneSuccess);
     action(*count, roomID);
 }
 
 Routine APIManager::GetVersionFromPortal(QString module, VersionAction action)
 {
-    Json metadata = {{"sessionID", Random::Guid()}, {"module", module}};
+    Outcome outcome({{"sessionID", nullptr}, {"module", module}});
     const Reply reply = co_await Http::PostForm(baseURL + "getAppVersion", {{"module", module}});
     if (reply.Failed()) {
-        WebSocketClient::PublishErrorLog(QORLogger::ErrorCode::Login_GetVersionFromPortalError, metadata);
-        LogFailure(reply);
+        outcome.Fail(QORLogger::ErrorCode::Login_GetVersionFromPortalError, reply);
         co_return;
     }
     QString text = reply.Text();
@@ -177,8 +177,8 @@ Routine APIManager::GetVersionFromPortal(QString module, VersionAction action)
         Log::Warning("The platform's version is not a whole number");
         co_return;
     }
-    metadata["version"] = QString::number(version);
-    WebSocketClient::PublishSuccessLog(QORLogger::SuccessCode::Login_GetVersionFromPortalSuccess, metadata);
+    outcome.metadata["version"] = QString::number(version);
+    outcome.Succeed(QORLogger::SuccessCode::Login_GetVersionFromPortalSuccess);
     action(version);
 }
 
@@ -189,23 +189,22 @@ void APIManager::AddUserToLoginQueueFunc()
 
 Routine APIManager::AddUserToLoginQueue()
 {
-    Json metadata = {{"sessionID", Random::Guid()}, {"clientSocketID", WebSocketClient::id}};
+    Outcome outcome({{"sessionID", nullptr}, {"clientSocketID", WebSocketClient::id}});
     const Reply reply =
         co_await Http::PostForm(webSocketServerURL + "addUserToWorldsQueue",
                                 {{"clientSocketID", WebSocketClient::id}, {"worldName", PlayerInfoClass::worldName}});
     if (reply.Failed()) {
-        WebSocketClient::PublishErrorLog(QORLogger::ErrorCode::Login_AddUserToLoginQueueError, metadata);
-        LogFailure(reply);
+        outcome.Fail(QORLogger::ErrorCode::Login_AddUserToLoginQueueError, reply);
         co_return;
     }
     if (reply.body.isEmpty()) {
-        WebSocketClient::PublishErrorLog(QORLogger::ErrorCode::Login_AddUserToLoginQueueError, metadata);
+        outcome.Fail(QORLogger::ErrorCode::Login_AddUserToLoginQueueError);
         Log::Warning("Error while in queue");
         co_return;
     }
     const Json place = ParseJson(reply.body);
     if (!place.is_object()) {
-        WebSocketClient::PublishErrorLog(QORLogger::ErrorCode::Login_AddUserToLoginQueueError, metadata);
+        outcome.Fail(QORLogger::ErrorCode::Login_AddUserToLoginQueueError);
         Log::Warning("Error while in queue jobj");
         co_return;
     }
@@ -214,8 +213,8 @@ Routine APIManager::AddUserToLoginQueue()
         co_return;
     }
     const QString order = TextOf(place, "queueOrder");
-    metadata["userOrderInQueue"] = order;
-    WebSocketClient::PublishSuccessLog(QORLogger::SuccessCode::Login_AddUserToLoginQueueSuccess, metadata);
+    outcome.metadata["userOrderInQueue"] = order;
+    outcome.Succeed(QORLogger::SuccessCode::Login_AddUserToLoginQueueSuccess);
     if (panelQueueInfoText)
         panelQueueInfoText.SetRichText(QueuePlaceText(order));
     if (panelWorldLimitInfo)

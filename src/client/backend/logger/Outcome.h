@@ -6,8 +6,9 @@
 struct Reply;
 
 /// The numbered outcome of one backend request, published on the backend channel once it is known. It holds the
-/// request's metadata, to which it adds a fresh "sessionID" last. A routine keeps it as a local across its waits;
-/// it publishes nothing on its own, so a routine that ends early reports nothing.
+/// request's metadata and gives it a fresh "sessionID": in the place of a "sessionID" that the metadata already has
+/// (null, say), or else last. A routine keeps it as a local across its waits; it publishes nothing on its own, so a
+/// routine that ends early reports nothing.
 class Outcome {
 public:
     explicit Outcome(Json metadata = Json::object());
