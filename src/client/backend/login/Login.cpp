@@ -2,7 +2,7 @@
 
 #include "client/avatar/builder/RandomLook.h"
 #include "client/avatar/elements/AvatarCustomizationElements.h"
-
+#include "client/backend/logger/Outcome.h"
 #include "client/backend/names/NameGenerator.h"
 #include "client/startup/config/ExampleGlobals.h"
 #include "client/startup/language/LanguageSelectorObject.h"
@@ -137,20 +137,20 @@ Routine APIManager::GetToken(QString appleID)
         (guest ? guestLastName : password) = ExampleGlobals::testAccountPassword;
     }
 
-    Json metadata = NewMetadata();
+    Outcome outcome;
     Http::Fields form;
     if (guest) {
         form = {{"firstName", guestFirstName}, {"lastName", guestLastName}};
-        metadata["firstName"] = guestFirstName;
+        outcome.metadata["firstName"] = guestFirstName;
         // An automated guest's last name is the test accounts' password.
         if (!isBot)
-            metadata["lastName"] = guestLastName;
+            outcome.metadata["lastName"] = guestLastName;
     } else {
         form = {{"email", email}, {"password", password}};
-        metadata["email"] = email;
+        outcome.metadata["email"] = email;
     }
-    metadata["isGuestMode"] = TrueOrFalse(PlayerInfoClass::isGuestMode);
-    metadata["isDynamicRoomSystemActivated"] = TrueOrFalse(PlayerInfoClass::isDynamicRoomSystemActivated);
+    outcome.metadata["isGuestMode"] = TrueOrFalse(PlayerInfoClass::isGuestMode);
+    outcome.metadata["isDynamicRoomSystemActivated"] = TrueOrFalse(PlayerInfoClass::isDynamicRoomSystemActivated);
     form.emplace_back("world", PlayerInfoClass::worldName);
     if (isGmailMethodUsed) {
         form.emplace_back("isGmail", "yes");
@@ -164,8 +164,8 @@ Routine APIManager::GetToken(QString appleID)
         form.emplace_back("appleMethodLastName", appleMethodLastName);
     }
     form.emplace_back("isDynamicRoomGuest", guest ? "true" : "false");
-    metadata["isAppleMethodUsed"] = TrueOrFalse(isAppleMethodUsed);
-    metadata["isGmailMethodUsed"] = TrueOrFalse(isGmailMethodUsed);
+    outcome.metadata["isAppleMethodUsed"] = TrueOrFalse(isAppleMethodUsed);
+    outcome.metadata["isGmailMethodUsed"] = TrueOrFalse(isGmailMethodUsed);
 
     const Reply reply = co_await Http::PostForm(authenticationURL, form);
     const std::optional<Token> token = reply.Failed() ? std::nullopt : Token::From(ParseJson(reply.body));
@@ -178,9 +178,9 @@ Routine APIManager::GetToken(QString appleID)
                 if (loginButton)
                     loginButton.SetInteractable(false);
                 Log::Error("No world found named " + PlayerInfoClass::worldName + ", login not permitted!");
-                WebSocketClient::PublishErrorLog(QORLogger::ErrorCode::Login_NoWorldFound, metadata);
+                outcome.Fail(QORLogger::ErrorCode::Login_NoWorldFound);
             } else {
-                WebSocketClient::PublishSuccessLog(QORLogger::SuccessCode::Login_WorldFoundSuccessfully, metadata);
+                outcome.Succeed(QORLogger::SuccessCode::Login_WorldFoundSuccessfully);
             }
         }
         if (!noWorld && loginButton)
@@ -193,17 +193,17 @@ Routine APIManager::GetToken(QString appleID)
             ShowPrompt(
                 Localized("Lütfen internet bağlantınuzı kontrol edin.", "Please check your internet connection."),
                 col_Red);
-            WebSocketClient::PublishErrorLog(QORLogger::ErrorCode::Internet_ConnectionError, metadata);
+            outcome.Fail(QORLogger::ErrorCode::Internet_ConnectionError);
         } else {
             ShowPrompt(Localized("Hatalı Şifre veya Kullanıcı Adı.", "Wrong email or password."), col_Red);
-            WebSocketClient::PublishErrorLog(QORLogger::ErrorCode::Login_WrongEmailOrPassword, metadata);
+            outcome.Fail(QORLogger::ErrorCode::Login_WrongEmailOrPassword);
         }
         co_return;
     }
 
-    WebSocketClient::PublishSuccessLog(QORLogger::SuccessCode::Internet_ConnectionEstablished, metadata);
-    WebSocketClient::PublishSuccessLog(QORLogger::SuccessCode::Login_EmailAndPasswordTrue, metadata);
-    WebSocketClient::PublishSuccessLog(QORLogger::SuccessCode::Login_Success, metadata);
+    outcome.Succeed(QORLogger::SuccessCode::Internet_ConnectionEstablished);
+    outcome.Succeed(QORLogger::SuccessCode::Login_EmailAndPasswordTrue);
+    outcome.Succeed(QORLogger::SuccessCode::Login_Success);
     tokenObj = *token;
     PlayerInfoClass::token = token->token;
 
@@ -214,14 +214,13 @@ Routine APIManager::GetToken(QString appleID)
 
     if (guest) {
         loginMethod = "DYNAMICROOMGUEST";
-        metadata["dynamicRoomName"] = PlayerInfoClass::dynamicRoomName;
-        metadata["dynamicRoomLink"] = PlayerInfoClass::dynamicRoomLink;
-        metadata["dynamicRoomVersion"] = PlayerInfoClass::dynamicRoomVersion;
-        WebSocketClient::PublishSuccessLog(QORLogger::SuccessCode::Login_DynamicRoomAsGuestPhaseStartedSuccessfully,
-                                           metadata);
+        outcome.metadata["dynamicRoomName"] = PlayerInfoClass::dynamicRoomName;
+        outcome.metadata["dynamicRoomLink"] = PlayerInfoClass::dynamicRoomLink;
+        outcome.metadata["dynamicRoomVersion"] = PlayerInfoClass::dynamicRoomVersion;
+        outcome.Succeed(QORLogger::SuccessCode::Login_DynamicRoomAsGuestPhaseStartedSuccessfully);
     } else {
         loginMethod = "NORMAL";
-        WebSocketClient::PublishSuccessLog(QORLogger::SuccessCode::Login_NormalPhaseStartedSuccessfully, metadata);
+        outcome.Succeed(QORLogger::SuccessCode::Login_NormalPhaseStartedSuccessfully);
     }
     StartRoutine(GetScenesFromPortal());
 }
