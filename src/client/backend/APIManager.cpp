@@ -5,7 +5,6 @@
 #include "client/startup/notices/TextPrompt.h"
 #include "client/startup/session/PlayerInfoClass.h"
 #include "client/startup/start/Launcher.h"
-#include "engine/core/Random.h"
 #include "engine/device/Preferences.h"
 #include "engine/scene/Scenes.h"
 #include "net/http/Http.h"
@@ -101,11 +100,6 @@ Routine APIManager::BackgroundFade(float endValue, float duration)
 Http::Fields APIManager::Bearer(const QString& token)
 {
     return {{"Authorization", "Bearer " + token}};
-}
-
-Json APIManager::NewMetadata()
-{
-    return {{"sessionID", Random::Guid()}};
 }
 
 void APIManager::ShowPrompt(const QString& text, const QColor& color, float seconds)

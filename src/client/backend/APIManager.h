@@ -245,7 +245,6 @@ private:
     // Shared steps of the requests (APIManager.cpp)
     /// The "Authorization" header of the session's bearer token.
     static std::vector<std::pair<QString, QString>> Bearer(const QString& token);
-    static Json NewMetadata();
     /// How long the login prompt shows a message, unless a call says otherwise.
     static constexpr float kPromptSeconds = 5;
     static constexpr float kBriefPromptSeconds = 3;

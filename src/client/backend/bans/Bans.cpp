@@ -6,20 +6,19 @@
 #include "client/startup/language/LanguageSelectorObject.h"
 #include "client/startup/session/PlayerInfoClass.h"
 #include "client/startup/start/Launcher.h"
-#include "client/world/channel/WebSocketClient.h"
 #include "engine/scene/Scenes.h"
 #include "net/http/Http.h"
 
 Routine APIManager::CheckPlayerIp()
 {
-    Json metadata = NewMetadata();
+    Outcome outcome;
     ipLookupPending = true;
     const Reply reply = co_await Http::Get(ExampleGlobals::publicIpServiceURL);
     ipLookupPending = false;
     if (reply.Failed()) {
         Log::Warning(reply.error);
         Log::Warning("Bağlantı Kurulamadı.");
-        WebSocketClient::PublishErrorLog(QORLogger::ErrorCode::Player_IpCannotRetrieve, metadata);
+        outcome.Fail(QORLogger::ErrorCode::Player_IpCannotRetrieve);
         // An empty box that never hides would tell the user nothing.
         ShowPrompt(Localized("Sunucuyla bağlantı kurulamadı.", "Cannot connect server."), col_Red);
         if (loginButton)
@@ -31,7 +30,7 @@ Routine APIManager::CheckPlayerIp()
     if (address.isEmpty())
         co_return;
     playerIpAdress = address;
-    WebSocketClient::PublishSuccessLog(QORLogger::SuccessCode::Player_IpRetrieveSuccess, metadata);
+    outcome.Succeed(QORLogger::SuccessCode::Player_IpRetrieveSuccess);
     PlayerInfoClass::playerIP = address;
 }
 
