@@ -7,7 +7,6 @@
 #include "client/startup/session/PlayerInfoClass.h"
 #include "client/startup/start/Launcher.h"
 #include "client/world/channel/WebSocketClient.h"
-#include "engine/core/Random.h"
 #include "engine/device/Device.h"
 #include "engine/device/Preferences.h"
 #include "engine/scene/Scenes.h"
@@ -30,10 +29,11 @@ std::optional<int> CountOf(const Json& reply, const char* key)
 void APIManager::StartButEvent()
 {
     WebSocketClient::KickAllMyClones();
-    auto metadata = std::make_shared<Json>(Json{{"sessionID", Random::Guid()},
-                                                {"firstName", PlayerInfoClass::firstname},
-                                                {"lastName", PlayerInfoClass::lastname},
-                                                {"companyName", PlayerInfoClass::companyname}});
+    // The two counts' replies share one outcome, which outlives this call.
+    auto outcome = std::make_shared<Outcome>(Json{{"sessionID", nullptr},
+                                                  {"firstName", PlayerInfoClass::firstname},
+                                                  {"lastName", PlayerInfoClass::lastname},
+                                                  {"companyName", PlayerInfoClass::companyname}});
 
     if (ConfigObject::Shared().version.toInt() < latestPlatformVersion) {
         if (panelVersionOutdate)
@@ -41,8 +41,8 @@ void APIManager::StartButEvent()
         return;
     }
 
-    StartRoutine(GetInstantNumberOfWorldUsers([this, metadata](int world, int queue) {
-        (*metadata)["worldTotalLimit"] = QString::number(PlayerInfoClass::worldTotalLimit);
+    StartRoutine(GetInstantNumberOfWorldUsers([this, outcome](int world, int queue) {
+        outcome->metadata["worldTotalLimit"] = QString::number(PlayerInfoClass::worldTotalLimit);
         Log::Info("Instant Total Person Count:" + QString::number(world));
         if (world >= PlayerInfoClass::worldTotalLimit || queue >= 1) {
             if (panelWorldLimitInfo)
@@ -53,16 +53,16 @@ void APIManager::StartButEvent()
             StartButEventFunc();
             return;
         }
-        StartRoutine(GetUserCountInScene(PlayerInfoClass::roomID, [this, metadata, world](int count, QString) {
+        StartRoutine(GetUserCountInScene(PlayerInfoClass::roomID, [this, outcome, world](int count, QString) {
             if (count < PlayerInfoClass::dynamicRoomMaxUserCount) {
-                (*metadata)["InstantCountPeopleInWorld"] = QString::number(world);
-                WebSocketClient::PublishSuccessLog(QORLogger::SuccessCode::Login_RoomIsNotFull, *metadata);
+                outcome->metadata["InstantCountPeopleInWorld"] = QString::number(world);
+                outcome->Succeed(QORLogger::SuccessCode::Login_RoomIsNotFull);
                 StartButEventFunc();
                 return;
             }
-            (*metadata)["userCountInRoom"] = QString::number(count);
-            (*metadata)["roomID"] = PlayerInfoClass::roomID;
-            WebSocketClient::PublishErrorLog(QORLogger::ErrorCode::Login_RoomFullError, *metadata);
+            outcome->metadata["userCountInRoom"] = QString::number(count);
+            outcome->metadata["roomID"] = PlayerInfoClass::roomID;
+            outcome->Fail(QORLogger::ErrorCode::Login_RoomFullError);
             const QString warning =
                 Localized("Oda dolu, lütfen daha sonra tekrar deneyiniz.", "The room is full, please try again later.");
             // The dynamic-room panel that would show this is not part of this build.

@@ -317,25 +317,25 @@ Routine APIManager::Login()
             launcher->PreviewAvatar();
         ShowStartPanel();
     } else {
-        Json user = {{"sessionID", Random::Guid()},
-                     {"id", PlayerInfoClass::id},
-                     {"firstName", PlayerInfoClass::firstname},
-                     {"lastName", PlayerInfoClass::lastname},
-                     {"email", PlayerInfoClass::email},
-                     {"companyName", PlayerInfoClass::companyname},
-                     {"privilege", NameOf(PlayerInfoClass::privilege)},
-                     {"avatarSettingsJsonObject", Serialise(description)}};
+        Outcome user({{"sessionID", nullptr},
+                      {"id", PlayerInfoClass::id},
+                      {"firstName", PlayerInfoClass::firstname},
+                      {"lastName", PlayerInfoClass::lastname},
+                      {"email", PlayerInfoClass::email},
+                      {"companyName", PlayerInfoClass::companyname},
+                      {"privilege", NameOf(PlayerInfoClass::privilege)},
+                      {"avatarSettingsJsonObject", Serialise(description)}});
         if (PremadeAvatarIndex(uniqueId)) {
             if (launcher)
                 launcher->PreviewAvatar();
             ShowStartPanel();
             if (editAvatarButton)
                 editAvatarButton.SetInteractable(false);
-            WebSocketClient::PublishSuccessLog(QORLogger::SuccessCode::Player_AvatarCreationSuccess, user);
+            user.Succeed(QORLogger::SuccessCode::Player_AvatarCreationSuccess);
             Log::Info(Serialise(description));
         } else {
             ShowPrompt("Avatarınız Hazır Değil, Lütfen QOR destek ile kontağa geçiniz.", col_Red);
-            WebSocketClient::PublishErrorLog(QORLogger::ErrorCode::Player_AvatarCreationUnknownError, user);
+            user.Fail(QORLogger::ErrorCode::Player_AvatarCreationUnknownError);
         }
     }
     Log::Info("Ban Level: " + QString::number(PlayerInfoClass::banLevel));
