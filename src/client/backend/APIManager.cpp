@@ -45,6 +45,16 @@ LocalAppVersionEvent& APIManager::onLocalAppVersionRead()
     return event;
 }
 
+QObject* APIManager::LauncherObject() const
+{
+    return launcher.get();
+}
+
+void APIManager::SetLauncher(QObject* object)
+{
+    launcher = qobject_cast<Launcher*>(object);
+}
+
 void APIManager::AddBackendAdresses()
 {
     const ConfigObject& config = ConfigObject::Shared();

@@ -127,10 +127,14 @@ public:
     // QML takes a capitalised name for an attached object, so these two have lower-case property names.
     Q_PROPERTY(QObject* toggleTR MEMBER ToggleTR)
     Q_PROPERTY(QObject* toggleENG MEMBER ToggleENG)
-    SCENE_OPTIONAL_REF(Launcher, launcher)
-    Q_MOC_INCLUDE("client/startup/start/Launcher.h")
+    // Typed loosely because the launcher belongs to another module.
+    Q_PROPERTY(QObject* launcher READ LauncherObject WRITE SetLauncher)
 
 public:
+    Ref<Launcher> launcher;
+    QObject* LauncherObject() const;
+    void SetLauncher(QObject* object);
+
     Toggle ToggleTR;
     Toggle ToggleENG;
 

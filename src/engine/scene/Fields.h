@@ -28,8 +28,7 @@ public:                                                                         
     }                                                                                                                  \
     Observed<Type> name = Observed<Type>(Type(__VA_ARGS__), [this] { emit name##Changed(); });
 
-/// Another component. A scene that leaves it unset fails to load, and one that sets an object of another type is told
-/// so with file and line. For a type that is only declared, as one of another folder's module is, add
+/// Another component. A scene that leaves it unset fails to load. For a type that is only declared, add
 /// `Q_MOC_INCLUDE("its/header.h")`.
 #define SCENE_REF(Type, name)                                                                                          \
     Q_PROPERTY(Type* name MEMBER name REQUIRED)                                                                        \

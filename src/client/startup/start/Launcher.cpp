@@ -19,6 +19,16 @@ constexpr int kAutomatedFrameRate = 7;
 
 } // namespace
 
+QObject* Launcher::ApiManagerObject() const
+{
+    return apiManager.get();
+}
+
+void Launcher::SetApiManager(QObject* object)
+{
+    apiManager = qobject_cast<APIManager*>(object);
+}
+
 bool Launcher::InStartScene()
 {
     const QString scene = Scenes::ActiveName();
@@ -118,6 +128,16 @@ void Launcher::PreviewAvatar()
     previewAvatar = loadAvatar->avatar;
     if (previewAvatar && avatarPreviewStage)
         previewAvatar.SetParent(avatarPreviewStage);
+}
+
+QObject* Launcher::LoadAvatarObject() const
+{
+    return loadAvatar.get();
+}
+
+void Launcher::SetLoadAvatar(QObject* object)
+{
+    loadAvatar = qobject_cast<LoadAvatar*>(object);
 }
 
 void Launcher::Connect()

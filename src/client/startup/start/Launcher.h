@@ -28,17 +28,24 @@ class Launcher : public NetworkBehaviour {
     SCENE_OBJECT(Widget, image_BG)
     SCENE_OPTIONAL_OBJECT(Button, startButton)
     SCENE_VALUE(bool, translatorMode, false)
-    SCENE_REF(APIManager, apiManager)
-    Q_MOC_INCLUDE("client/backend/APIManager.h")
+    // Typed loosely because the backend client belongs to another module.
+    Q_PROPERTY(QObject* apiManager READ ApiManagerObject WRITE SetApiManager REQUIRED)
     SCENE_OPTIONAL_OBJECT(GameObject, CompanionBridgeObject)
     SCENE_OPTIONAL_OBJECT(GameObject, launcherLoadingBar)
     /// Where the avatar preview stands: a node that the avatar panel's own view shows.
     SCENE_OPTIONAL_OBJECT(GameObject, avatarPreviewStage)
-    SCENE_OPTIONAL_REF(LoadAvatar, loadAvatar)
-    Q_MOC_INCLUDE("client/avatar/builder/LoadAvatar.h")
+    // Typed loosely because the avatar builder belongs to another module.
+    Q_PROPERTY(QObject* loadAvatar READ LoadAvatarObject WRITE SetLoadAvatar)
     SCENE_OPTIONAL_OBJECT(GameObject, sceneChangeLoadingBar)
 
 public:
+    Ref<APIManager> apiManager;
+    Ref<LoadAvatar> loadAvatar;
+    QObject* LoadAvatarObject() const;
+    void SetLoadAvatar(QObject* object);
+    QObject* ApiManagerObject() const;
+    void SetApiManager(QObject* object);
+
     /// Set by the entry gate: the names the world shows.
     QString playerName;
     QString companyName;
