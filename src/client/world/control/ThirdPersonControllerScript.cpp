@@ -48,6 +48,7 @@ void ThirdPersonControllerScript::OnStart()
         controller->localPlayerManager = playerManager.get();
     if (thirdPersonCamera)
         thirdPersonCamera.SetActive(true);
+    StartCameras();
     if (PlayerInfoClass::isBot)
         botRandomWalkTime = Random::Range(kBotWalkLow, kBotWalkHigh);
 }
@@ -102,6 +103,10 @@ void ThirdPersonControllerScript::GymAnimationOff()
     if (avatarAnimator)
         for (const QString& name : kExercises)
             avatarAnimator->SetBool(name, false);
+    if (isGym && playerManager && playerManager->gymCamera)
+        playerManager->gymCamera.SetActive(false);
+    if (isGym && thirdPersonCamera && !freeCameraMode)
+        thirdPersonCamera.SetActive(true);
     isGym = false;
 }
 
@@ -109,7 +114,7 @@ void ThirdPersonControllerScript::GymAnimationOff()
 
 bool ThirdPersonControllerScript::CanMove() const
 {
-    return avatarAnimator && playerManager && !playerManager->basicMode && !playerManager->isSitting;
+    return avatarAnimator && playerManager && !playerManager->basicMode && !playerManager->isSitting && !freeCameraMode;
 }
 
 bool ThirdPersonControllerScript::InputFree() const
@@ -159,6 +164,8 @@ void ThirdPersonControllerScript::EaseSpeed()
 
 void ThirdPersonControllerScript::OnFixedStep()
 {
+    if (!PlayerInfoClass::isBot)
+        TravelZoomCamera();
     if (!CanMove())
         return;
     KeyboardStep();
@@ -218,6 +225,13 @@ void ThirdPersonControllerScript::BotStep()
 
 void ThirdPersonControllerScript::OnFrame()
 {
+    StaffKeys();
+    if (!PlayerInfoClass::isBot) {
+        ChooseCamera();
+        Look();
+    }
+    if (freeCameraMode)
+        return;
     const std::vector<Touch>& touches = Input::Touches();
     if (touches.empty()) {
         if (pressed)

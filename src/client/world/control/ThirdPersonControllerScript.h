@@ -26,6 +26,16 @@ class ThirdPersonControllerScript : public Component {
     SCENE_OPTIONAL_OBJECT(GameObject, uiPanelParent)
     /// The camera that follows the local player from behind; remote copies leave theirs off.
     SCENE_OPTIONAL_OBJECT(GameObject, thirdPersonCamera)
+    // The camera rig. The zoom camera serves first-person looking and the presentation views; it rests at the
+    // third-person camera's place when unused. The presentation anchors are found in the scene by name.
+    /// The player's interface root, which staff can hide for a clean picture.
+    SCENE_OPTIONAL_OBJECT(GameObject, uiParent)
+    SCENE_OPTIONAL_OBJECT(GameObject, zoomCamera)
+    SCENE_OPTIONAL_OBJECT(GameObject, firstPersonCameraPos)
+    SCENE_OPTIONAL_OBJECT(GameObject, freeCamera)
+    SCENE_OPTIONAL_OBJECT(GameObject, selfieCamera)
+    SCENE_VALUE(float, sensitivity, 5.0f)
+    SCENE_VALUE(float, maxYAngle, 80.0f)
     /// Degrees a second of keyboard turning, over 20.
     SCENE_VALUE(float, rotationSensitivity, 2.0f)
 
@@ -63,6 +73,29 @@ public:
     GameObject originPointIndicator;
     GameObject arrowIndicator;
     Widget lineIndicator;
+
+    // Camera views
+    static constexpr auto kPresentationAnchor = "POS_PresentationCamera";
+    static constexpr auto kPresentationWideAnchor = "POS_PresentationWideCamera";
+    /// Metres a second at which the zoom camera travels between its anchors, and degrees a second of its turns.
+    static constexpr float kZoomTravel = 20.0f;
+    static constexpr float kPresentationTurn = 70.0f;
+    static constexpr float kStageTurn = 50.0f;
+    static constexpr float kReturnTurn = 50.0f;
+    GameObject presentationCameraPos;
+    GameObject presentationWideCameraPos;
+    bool playerCameraToPresentationPos = false;
+    bool playerCameraToPresentationWidePos = false;
+    bool freeCameraMode = false;
+    /// The look angles in degrees: x the yaw, y the pitch.
+    QVector2D currentRotation;
+    Q_INVOKABLE void CameraMoveToPrePos();
+    Q_INVOKABLE void CameraMoveToScenePos();
+    Q_INVOKABLE void CameraMoveToOrgPos();
+    Q_INVOKABLE void FreeCameraButtonEvent();
+    Q_INVOKABLE void ReturnZoomCamNormalPosition();
+    /// Which of the rig's cameras the player looks through: "third", "zoom", "free", "selfie" or "gym".
+    QString ViewName() const;
 
     Q_INVOKABLE void DanceAnimationOff();
     Q_INVOKABLE void GymAnimationOff();
@@ -102,7 +135,18 @@ private:
     void DestroyIndicators();
     Routine MouseAndTouchMovement();
 
+    void StartCameras();
+    void ChooseCamera();
+    void TravelZoomCamera();
+    void Look();
+    /// Whether the zoom camera is at the resting place, behind the avatar.
+    bool ZoomAtRest() const;
+    void SetFreeCamera(bool on);
+    void StaffKeys();
+
     Ref<AnimatorView> animatorView;
     RoutineHandle drag;
+    QVector3D zoomRestPosition;
+    QQuaternion zoomRestRotation;
     bool pressed = false;
 };

@@ -29,6 +29,12 @@ Node {
         pdfViewImage: slidePreview
         uploadErrorCanvas: uploadError
         pdfLoadingBar: loadingBar
+        backgroundMusicObject: backgroundMusic
+        takeSelfieButton: corner.selfieButton
+        selfiePanel: selfieFrame
+        previewImage: selfieFrame.preview
+        uiCanvas: ui
+        gymCamera: gymView
     }
 
     LoadAvatar {
@@ -59,8 +65,105 @@ Node {
     }
 
     ThirdPersonControllerScript {
+        id: control
+
         uiPanelParent: dragPanel
+        uiParent: ui
         thirdPersonCamera: followCamera
+        zoomCamera: zoomView
+        firstPersonCameraPos: eyes
+        freeCamera: freeView
+        selfieCamera: selfieView
+    }
+
+    UIActionsScript {
+        id: actions
+
+        playerManager: hub
+        thirdPersonController: control
+        panelQuickActionsObj: quickActions
+        shutterEffect: selfieFrame.flash
+        poorConnectionObject: corner.poorConnection
+        audioChannelText: corner.voiceState
+        ambientMusicToggle: settingsPanel.musicToggle
+        ambientMusicSlider: settingsPanel.volumeSlider
+        panelSettings: settingsPanel
+        ambientMusicClips: ["Song0.wav", "Song1.wav", "Song2.wav", "Song3.wav", "Song4.wav", "Song5.wav", "Song6.wav", "Song7.wav"]
+        ambientMusicClipFerolant: ["Song4.wav", "Song2.wav", "Song6.wav", "Song0.wav"]
+        backgroundMusicSource: musicSource
+        announceAudioSource: announceSource
+    }
+
+    // The player's own sounds: the background music and the camera's shutter, heard only here.
+    Node {
+        id: backgroundMusic
+
+        objectName: "BackgroundMusic"
+        visible: false
+
+        AudioSource {
+            id: musicSource
+
+            spatial: false
+        }
+    }
+    Node {
+        objectName: "AnnounceAudioSource"
+
+        AudioSource {
+            id: announceSource
+
+            spatial: false
+        }
+    }
+
+    // The camera rig. The zoom camera rests where the follow camera is and travels to the views it serves.
+    SceneCamera {
+        id: zoomView
+
+        objectName: "ZoomCamera"
+        visible: false
+        depth: 1
+        position: followCamera.position
+        eulerRotation: followCamera.eulerRotation
+        fieldOfView: 60
+    }
+    Node {
+        id: eyes
+
+        objectName: "FirstPersonCameraPos"
+        position: Qt.vector3d(0, 1.62, -0.12)
+    }
+    SceneCamera {
+        id: freeView
+
+        objectName: "FreeCamera"
+        visible: false
+        depth: 3
+        fieldOfView: 60
+
+        FreeCameraMode {
+        }
+    }
+    SceneCamera {
+        id: selfieView
+
+        objectName: "SelfieCamera"
+        visible: false
+        depth: 4
+        position: Qt.vector3d(0.35, 1.7, -1.5)
+        eulerRotation: Qt.vector3d(-6, 168, 0)
+        fieldOfView: 50
+    }
+    SceneCamera {
+        id: gymView
+
+        objectName: "GymCamera"
+        visible: false
+        depth: 2
+        position: Qt.vector3d(2.6, 1.4, -2.2)
+        eulerRotation: Qt.vector3d(-10, 130, 0)
+        fieldOfView: 55
     }
 
     SceneCamera {
@@ -194,6 +297,28 @@ Node {
 
         QuickActionsBar {
             id: quickActions
+        }
+
+        PlayerCorner {
+            id: corner
+
+            onSettings: settingsPanel.visible = !settingsPanel.visible
+            onSelfie: hub.TakeSelfieButtonEvent()
+            onEmoticon: name => hub[name]()
+        }
+
+        PlayerSettingsPanel {
+            id: settingsPanel
+
+            anchors.right: parent.right
+            anchors.top: corner.bottom
+            anchors.margins: Theme.gap
+            onNextSong: actions.AmbientMusicNextBtnEvent()
+            onPreviousSong: actions.AmbientMusicPreviousBtnEvent()
+        }
+
+        SelfieFrame {
+            id: selfieFrame
         }
 
         SlidePreview {

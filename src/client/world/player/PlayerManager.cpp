@@ -6,6 +6,7 @@
 #include "client/startup/routines/CoroutineQueue.h"
 #include "client/startup/session/PlayerInfoClass.h"
 #include "client/world/Layer.h"
+#include "client/world/actions/UIActionsScript.h"
 #include "client/world/channel/WebSocketClient.h"
 #include "client/world/control/ThirdPersonControllerScript.h"
 #include "client/world/scene/SceneController.h"
@@ -84,6 +85,7 @@ void PlayerManager::OnStart()
     }
 
     personControllerScript = Object().Get<ThirdPersonControllerScript>();
+    uiActions = Object().Get<UIActionsScript>();
     loadAvatar = Object().Get<LoadAvatar>();
     audio3dMeter = SceneIs(kFlatVoiceScenes) ? 0 : 1;
     if (const Ref<CharacterBody> body = Object().Get<CharacterBody>())

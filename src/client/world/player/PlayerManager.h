@@ -15,12 +15,14 @@ class PresentationManager;
 class SceneSettings;
 class SlideSyncScript;
 class ThirdPersonControllerScript;
+class UIActionsScript;
 Q_MOC_INCLUDE("client/stage/voice/AgoraManager.h")
 Q_MOC_INCLUDE("engine/animation/Animator.h")
 Q_MOC_INCLUDE("net/rooms/AnimatorView.h")
 Q_MOC_INCLUDE("client/world/control/ThirdPersonControllerScript.h")
 Q_MOC_INCLUDE("client/stage/presenter/PresentationManager.h")
 Q_MOC_INCLUDE("client/stage/slides/SlideSyncScript.h")
+Q_MOC_INCLUDE("client/world/actions/UIActionsScript.h")
 
 /// The hub of a player object. Every client holds one copy per participant: the copy whose network view this client
 /// owns acts for the user, every other copy mirrors a remote participant from the stream and from remote calls.
@@ -65,6 +67,14 @@ class PlayerManager : public NetworkBehaviour {
     SCENE_OPTIONAL_OBJECT(GameObject, playerListAnnouncer)
     /// The object of the slide upload's bar, which carries its `PdfLoadingBar`.
     SCENE_OPTIONAL_OBJECT(GameObject, pdfLoadingBar)
+    // The selfie mode and the quick-action bar
+    SCENE_OPTIONAL_OBJECT(GameObject, takeSelfieButton)
+    SCENE_OPTIONAL_OBJECT(GameObject, selfiePanel)
+    SCENE_OPTIONAL_OBJECT(Picture, previewImage)
+    /// Where the player's toasts go.
+    SCENE_OPTIONAL_OBJECT(GameObject, uiCanvas)
+    /// The camera that watches gym exercises.
+    SCENE_OPTIONAL_OBJECT(GameObject, gymCamera)
     /// Emoticon effect templates, by name.
     SCENE_VALUE(QString, smileEmoticon, "EmoticonSmile")
     SCENE_VALUE(QString, likeEmoticon, "EmoticonLike")
@@ -196,6 +206,20 @@ public:
     Q_INVOKABLE void LaughingEmoticonBtnEvent();
     Q_INVOKABLE void SuprisedEmoticonBtnEvent();
     Q_INVOKABLE void RaiseHandEmoticonBtnEvent();
+
+    // Selfie mode, on the local hub. A shot is saved into the user's pictures; the toast says so only when it was.
+    static constexpr float kSelfieShutterSeconds = 1.5f;
+    static constexpr float kSelfieToastSeconds = 3.5f;
+    static constexpr auto kSelfieAlbum = "QuorlinAlbum";
+    static constexpr int kSelfieNumberLimit = 9999999;
+    /// The quick-action bar on the player object; null on a template without one.
+    Ref<UIActionsScript> uiActions;
+    /// The gallery path of the last selfie saved; empty when the last shot could not be saved.
+    QString lastSelfiePath;
+    Q_INVOKABLE void TakeSelfieButtonEvent();
+    Q_INVOKABLE void SaveSelfieButtonEvent();
+    Q_INVOKABLE void SaveSelfieDelay();
+    Q_INVOKABLE void CloseSelfieScreen();
 
     // Travel and leaving
     /// Stores the target area in the session and leaves, so that the start scene reconnects into it.

@@ -1,0 +1,89 @@
+import QtQuick
+import Quorlin
+
+// The player's own settings in a world: background music on or off, the song and its volume.
+Panel {
+    id: root
+
+    property alias musicToggle: toggle
+    property alias volumeSlider: slider
+
+    signal nextSong
+    signal previousSong
+
+    objectName: "PanelSettings"
+    width: 320
+    height: content.implicitHeight + 2 * Theme.gap
+    visible: false
+
+    Column {
+        id: content
+
+        x: Theme.gap
+        y: Theme.gap
+        width: parent.width - 2 * Theme.gap
+        spacing: 8
+
+        Item {
+            width: parent.width
+            height: 32
+
+            Label {
+                anchors.verticalCenter: parent.verticalCenter
+                text: Language.pick("Ayarlar", "Settings")
+                strong: true
+            }
+            PFB_UI_Button_Square_QuickActions_Icon {
+                objectName: "BTN_CloseSettings"
+                anchors.right: parent.right
+                implicitHeight: 32
+                sprite: "icon:close"
+                tip: Language.pick("Kapat", "Close")
+                onClicked: root.visible = false
+            }
+        }
+        Toggle {
+            id: toggle
+
+            objectName: "ToggleAmbientMusic"
+            text: Language.pick("Arka plan müziği", "Background music")
+        }
+        Row {
+            spacing: 8
+
+            PFB_UI_Button_Square_QuickActions_Icon {
+                objectName: "BTN_PreviousSong"
+                implicitHeight: 36
+                sprite: "icon:skip_previous"
+                tip: Language.pick("Önceki şarkı", "Previous song")
+                enabled: toggle.checked
+                onClicked: root.previousSong()
+            }
+            PFB_UI_Button_Square_QuickActions_Icon {
+                objectName: "BTN_NextSong"
+                implicitHeight: 36
+                sprite: "icon:skip_next"
+                tip: Language.pick("Sonraki şarkı", "Next song")
+                enabled: toggle.checked
+                onClicked: root.nextSong()
+            }
+        }
+        Row {
+            spacing: 8
+
+            Icon {
+                anchors.verticalCenter: parent.verticalCenter
+                name: "volume_up"
+                size: 20
+            }
+            Slider {
+                id: slider
+
+                objectName: "SliderAmbientMusic"
+                width: content.width - 40
+                from: 0
+                to: 1
+            }
+        }
+    }
+}

@@ -1,0 +1,254 @@
+#include "client/startup/session/PlayerInfoClass.h"
+#include "client/world/actions/UIActionsScript.h"
+#include "client/world/control/ThirdPersonControllerScript.h"
+#include "client/world/player/PlayerManager.h"
+#include "client/world/scene/SceneSettings.h"
+#include "engine/core/Log.h"
+#include "engine/core/Space.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+
+#include <QtMath>
+
+namespace {
+
+/// Squared distance below which two positions coincide, and the dot product above which two rotations are equal.
+constexpr float kSamePlace = 1e-10f;
+constexpr float kSameTurn = 0.999999f;
+
+bool Same(QVector3D a, QVector3D b)
+{
+    return (a - b).lengthSquared() < kSamePlace;
+}
+
+bool Same(QQuaternion a, QQuaternion b)
+{
+    return std::abs(QQuaternion::dotProduct(a.normalized(), b.normalized())) > kSameTurn;
+}
+
+QVector3D MoveTowards(QVector3D from, QVector3D to, float most)
+{
+    const QVector3D way = to - from;
+    const float length = way.length();
+    return length <= most || length == 0 ? to : from + way / length * most;
+}
+
+QQuaternion RotateTowards(QQuaternion from, QQuaternion to, float degrees)
+{
+    const float dot = std::clamp(std::abs(QQuaternion::dotProduct(from.normalized(), to.normalized())), 0.0f, 1.0f);
+    const float angle = qRadiansToDegrees(2 * std::acos(dot));
+    if (angle <= degrees || angle == 0)
+        return to;
+    return QQuaternion::slerp(from, to, degrees / angle);
+}
+
+void Show(const GameObject& object, bool shown)
+{
+    if (object && object.ActiveSelf() != shown)
+        object.SetActive(shown);
+}
+
+void Show(const Button& button, bool shown)
+{
+    if (button)
+        button.SetActive(shown);
+}
+
+} // namespace
+
+void ThirdPersonControllerScript::StartCameras()
+{
+    if (zoomCamera) {
+        zoomCamera.SetTag("firstPersonCamera");
+        zoomRestPosition = zoomCamera.LocalPosition();
+        zoomRestRotation = zoomCamera.LocalRotation();
+        zoomCamera.SetActive(false);
+    }
+    if (thirdPersonCamera)
+        thirdPersonCamera.SetTag("playerCamera");
+    if (playerManager && playerManager->sceneSettings && playerManager->sceneSettings->isPresentationSystemEnabled) {
+        presentationCameraPos = GameObject::Find(kPresentationAnchor);
+        presentationWideCameraPos = GameObject::Find(kPresentationWideAnchor);
+    }
+}
+
+QString ThirdPersonControllerScript::ViewName() const
+{
+    if (selfieCamera && selfieCamera.ActiveInHierarchy())
+        return "selfie";
+    if (freeCameraMode)
+        return "free";
+    if (playerManager && playerManager->gymCamera && playerManager->gymCamera.ActiveInHierarchy())
+        return "gym";
+    if (zoomCamera && zoomCamera.ActiveSelf())
+        return playerCameraToPresentationPos ? "presentation" : playerCameraToPresentationWidePos ? "stage" : "zoom";
+    return "third";
+}
+
+// View switches
+
+void ThirdPersonControllerScript::CameraMoveToPrePos()
+{
+    if (const Ref<UIActionsScript> bar = playerManager ? playerManager->uiActions : nullptr) {
+        Show(bar->goPresentationWideCam, true);
+        Show(bar->goPresentationCam, false);
+        Show(bar->goThirdPersonCam, true);
+    }
+    playerCameraToPresentationPos = true;
+    playerCameraToPresentationWidePos = false;
+}
+
+void ThirdPersonControllerScript::CameraMoveToScenePos()
+{
+    if (const Ref<UIActionsScript> bar = playerManager ? playerManager->uiActions : nullptr) {
+        Show(bar->goPresentationCam, true);
+        Show(bar->goPresentationWideCam, false);
+        Show(bar->goThirdPersonCam, true);
+    }
+    playerCameraToPresentationPos = false;
+    playerCameraToPresentationWidePos = true;
+}
+
+void ThirdPersonControllerScript::CameraMoveToOrgPos()
+{
+    const Ref<UIActionsScript> bar = playerManager ? playerManager->uiActions : nullptr;
+    if (bar && playerManager->sceneSettings && playerManager->sceneSettings->isPresentationSystemEnabled) {
+        Show(bar->goPresentationCam, true);
+        Show(bar->goPresentationWideCam, true);
+        Show(bar->goThirdPersonCam, false);
+    }
+    playerCameraToPresentationPos = false;
+    playerCameraToPresentationWidePos = false;
+}
+
+void ThirdPersonControllerScript::FreeCameraButtonEvent()
+{
+    SetFreeCamera(!freeCameraMode);
+}
+
+void ThirdPersonControllerScript::SetFreeCamera(bool on)
+{
+    freeCameraMode = on;
+    if (on && freeCamera && thirdPersonCamera) {
+        // The flight starts where the player was looking from.
+        freeCamera.SetPosition(thirdPersonCamera.Position());
+        freeCamera.SetRotation(thirdPersonCamera.Rotation());
+    }
+    Show(freeCamera, on);
+    Show(thirdPersonCamera, !on);
+    if (on)
+        Show(zoomCamera, false);
+}
+
+void ThirdPersonControllerScript::ReturnZoomCamNormalPosition()
+{
+    currentRotation = {};
+    if (zoomCamera)
+        zoomCamera.SetLocalRotation(QQuaternion());
+}
+
+// Every frame and fixed step
+
+bool ThirdPersonControllerScript::ZoomAtRest() const
+{
+    return Same(zoomCamera.LocalPosition(), zoomRestPosition);
+}
+
+void ThirdPersonControllerScript::ChooseCamera()
+{
+    if (!zoomCamera || freeCameraMode)
+        return;
+    const bool drawing =
+        playerManager && playerManager->sceneSettings && playerManager->sceneSettings->isDrawingSystemActive;
+    const bool looking = Input::MouseButton(Qt::RightButton) && !Input::OverInterface(Input::MousePosition());
+    const bool seated = playerManager && playerManager->isSitting;
+    const bool presenting = playerCameraToPresentationPos || playerCameraToPresentationWidePos;
+    if (!zoomCamera.ActiveSelf() && ((looking && !drawing) || seated || presenting)) {
+        Show(zoomCamera, true);
+        Show(playerManager ? playerManager->microphoneModel : GameObject(), false);
+    } else if (zoomCamera.ActiveSelf() && ZoomAtRest() && !looking && !seated && !presenting) {
+        Show(zoomCamera, false);
+        Show(thirdPersonCamera, true);
+    }
+}
+
+void ThirdPersonControllerScript::TravelZoomCamera()
+{
+    if (!zoomCamera || freeCameraMode)
+        return;
+    const float step = Time::kFixedStep;
+    GameObject anchor;
+    float turn = kReturnTurn;
+    if (playerCameraToPresentationPos && presentationCameraPos) {
+        anchor = presentationCameraPos;
+        turn = kPresentationTurn;
+    } else if (playerCameraToPresentationWidePos && presentationWideCameraPos) {
+        anchor = presentationWideCameraPos;
+        turn = kStageTurn;
+    }
+    if (anchor) {
+        if (!Same(zoomCamera.Position(), anchor.Position()))
+            zoomCamera.SetPosition(MoveTowards(zoomCamera.Position(), anchor.Position(), kZoomTravel * step));
+        if (!Same(zoomCamera.Rotation(), anchor.Rotation()))
+            zoomCamera.SetRotation(RotateTowards(zoomCamera.Rotation(), anchor.Rotation(), turn * step));
+    } else if (!Input::MouseButton(Qt::RightButton)) {
+        if (!ZoomAtRest())
+            zoomCamera.SetLocalPosition(MoveTowards(zoomCamera.LocalPosition(), zoomRestPosition, kZoomTravel * step));
+        if (!Same(zoomCamera.LocalRotation(), zoomRestRotation))
+            zoomCamera.SetLocalRotation(RotateTowards(zoomCamera.LocalRotation(), zoomRestRotation, turn * step));
+    }
+    if (zoomCamera.ActiveSelf() && thirdPersonCamera && thirdPersonCamera.ActiveSelf())
+        thirdPersonCamera.SetActive(false);
+    else if (!zoomCamera.ActiveSelf() && thirdPersonCamera && !thirdPersonCamera.ActiveSelf() && !isGym
+             && !(selfieCamera && selfieCamera.ActiveSelf()))
+        thirdPersonCamera.SetActive(true);
+}
+
+void ThirdPersonControllerScript::Look()
+{
+    if (!zoomCamera || freeCameraMode || playerCameraToPresentationPos || playerCameraToPresentationWidePos)
+        return;
+    if (playerManager && playerManager->sceneSettings && playerManager->sceneSettings->isDrawingSystemActive)
+        return;
+    if (Input::MouseButtonDown(Qt::RightButton) && Input::OverInterface(Input::MousePosition()))
+        return;
+    const bool seated = playerManager && playerManager->isSitting;
+    if (Input::MouseButton(Qt::RightButton)) {
+        const QVector2D delta = Input::MouseDelta() * sensitivity * 0.1f;
+        currentRotation.setX(std::fmod(currentRotation.x() + delta.x() + 360.0f, 360.0f));
+        currentRotation.setY(std::clamp(currentRotation.y() - delta.y(), -maxYAngle, maxYAngle));
+        zoomCamera.SetLocalRotation(Yaw(currentRotation.x())
+                                    * QQuaternion::fromAxisAndAngle(1, 0, 0, -currentRotation.y()));
+        if (!seated && firstPersonCameraPos)
+            zoomCamera.SetLocalPosition(firstPersonCameraPos.LocalPosition());
+        Show(zoomCamera, true);
+    } else if (Input::MouseButtonUp(Qt::RightButton) && !seated) {
+        zoomCamera.SetLocalPosition(zoomRestPosition);
+        ReturnZoomCamNormalPosition();
+        zoomCamera.SetLocalRotation(zoomRestRotation);
+        Show(zoomCamera, false);
+        Show(thirdPersonCamera, true);
+    }
+}
+
+void ThirdPersonControllerScript::StaffKeys()
+{
+    using enum PlayerPrivileges::PRIVILEGES;
+    if (PlayerInfoClass::privilege != Admin && PlayerInfoClass::privilege != Cameraman)
+        return;
+    if (Input::Key(Qt::Key_T) && Input::KeyDown(Qt::Key_P) && !Input::Typing())
+        Log::Warning("Currently, this feature requiers WEBGL Environment!");
+    if (PlayerInfoClass::isBot || Input::Typing())
+        return;
+    const auto chord = [](Qt::Key hold, Qt::Key press) { return Input::Key(hold) && Input::KeyDown(press); };
+    if (chord(Qt::Key_C, Qt::Key_O))
+        FreeCameraButtonEvent();
+    else if (chord(Qt::Key_D, Qt::Key_U) && uiParent)
+        uiParent.SetActive(false);
+    else if (chord(Qt::Key_E, Qt::Key_U) && uiParent)
+        uiParent.SetActive(true);
+    else if (chord(Qt::Key_C, Qt::Key_N))
+        PlayerInfoClass::isNamePlateActive = false;
+    else if (chord(Qt::Key_O, Qt::Key_N))
+        PlayerInfoClass::isNamePlateActive = true;
+}
