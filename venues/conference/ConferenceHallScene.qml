@@ -49,6 +49,9 @@ Venue {
         color: "#B07448"
         solid: true
     }
+    HallCountDown {
+    }
+
     PresenterStage {
         position: Qt.vector3d(0, 0, -14.55)
         screenWidth: 9

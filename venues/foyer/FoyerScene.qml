@@ -83,6 +83,9 @@ Venue {
         }
     }
 
+    FoyerDanceMusic {
+    }
+
     Node {
         objectName: "DanceFloor"
         position: Qt.vector3d(0, 0, -3)
