@@ -72,5 +72,6 @@ TEST_F(PeerStorage, ReportsAWrongSecretAsAFailure)
     const auto [succeeded, error] = Upload(wrong, "QORPDF43.pdf", "%PDF-1.4\nwrong");
     EXPECT_FALSE(succeeded);
     EXPECT_TRUE(error.startsWith("the store refused the upload (403")) << error.toStdString();
-    EXPECT_EQ(std::get<0>(Fetch("QORPDF43.pdf")), 404);
+    // Without the right to list, a missing object reads as forbidden rather than absent.
+    EXPECT_THAT(std::get<0>(Fetch("QORPDF43.pdf")), testing::AnyOf(403, 404));
 }
