@@ -157,9 +157,9 @@ void FileUploaderScript::OnFinished(bool succeeded, const QString& error)
         Abandon({});
         return;
     }
+    // The stage shows this in its upload error panel.
     isErrorOnUpload = true;
     uploadErrorText = Refusal(error);
-    ToastMessageController::Show(uploadErrorText, kMessageSeconds);
 }
 
 void FileUploaderScript::Abandon(const QString& message)
