@@ -125,6 +125,11 @@ TEST_F(StorageUploads, PutsTheFileWhereItsPublicLinkReadsItBackAndReportsProgres
     EXPECT_EQ(type, "application/pdf");
     EXPECT_TRUE(body == pdf);
     EXPECT_EQ(std::get<0>(Fetch("QORPDF1.pdf")), 404);
+
+    // The store keeps what it took, and its account, across a kill.
+    services.KillAndRestart();
+    EXPECT_TRUE(std::get<2>(Fetch(key)) == pdf);
+    EXPECT_EQ(Upload(Account(), "QORPDF2.pdf", File(pdf)).succeeded, true);
 }
 
 TEST_F(StorageUploads, AFailureIsReportedAsOneAndNeverReaches100)
