@@ -157,6 +157,19 @@ TEST_F(SlideUpload, ShowsTheProgressAndOpensTheSlidesOnceTheStoreHasThem)
     EXPECT_TRUE(body == pdf);
 }
 
+TEST_F(SlideUpload, TheBarsCancelStopsTheUploadAsACancelledChoice)
+{
+    Choose(File("long talk.pdf", Pdf(128 << 20)));
+    ASSERT_TRUE(StepUntil([&] { return Showing("PdfLoadingBar"); }));
+    Click("PdfLoadingBar/PdfUploadCancel");
+    ASSERT_TRUE(StepUntil([&] { return uploader->isCancelledOnUpload; }));
+    Step(2);
+    EXPECT_FALSE(uploader->isErrorOnUpload);
+    EXPECT_FALSE(uploader->fileIsUploading);
+    EXPECT_FALSE(Showing("PdfLoadingBar"));
+    EXPECT_EQ(state->uploads, 0);
+}
+
 TEST_F(SlideUpload, AnUploadThatEndsWithinOneFrameStillOpens)
 {
     // No frame runs while the file goes up, so the bar has never been shown when the upload ends; and the stage

@@ -101,6 +101,12 @@ bool FileUploaderScript::sendMyFileToS3(const QString& localFilePath, const QStr
         .trustedCertificate = Tls::TrustedFile(),
     };
     upload = new StorageUpload(account, {bucketName, fileNameInS3, kPdfType}, localFilePath, this);
+    if (pdfLoadingBar) {
+        pdfLoadingBar->cancel = [self = QPointer(this)] {
+            if (self)
+                self->CancelUpload();
+        };
+    }
     connect(upload, &StorageUpload::progress, this,
             [this](int percent) { Guarded(this, [&] { OnProgress(percent); }); });
     connect(upload, &StorageUpload::finished, this,
