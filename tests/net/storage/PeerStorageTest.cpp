@@ -1,6 +1,7 @@
 #include "net/storage/ObjectStorage.h"
 #include "support/Support.h"
 
+#include <QElapsedTimer>
 #include <QNetworkAccessManager>
 
 #include <gtest/gtest.h>
@@ -56,7 +57,10 @@ TEST_F(PeerStorage, TakesASignedUploadWhoseKeyHasBlanksAndTurkishLetters)
     const QByteArray pdf = "%PDF-1.4\n" + QByteArray(3 << 20, 'q');
     for (const QString& key : {QString("QORPDF42.pdf"), QString::fromUtf8("Sunum ğüşıöç İ/Konuşma 1.pdf")}) {
         SCOPED_TRACE(key.toStdString());
+        QElapsedTimer clock;
+        clock.start();
         const auto [succeeded, error] = Upload(account, key, pdf);
+        std::printf("peer_storage_upload_3MiB_seconds %.3f\n", clock.nsecsElapsed() / 1e9);
         EXPECT_TRUE(succeeded) << error.toStdString();
         const auto [status, type, body] = Fetch(key);
         EXPECT_EQ(status, 200);
