@@ -6,6 +6,7 @@
 #include "support/SceneTest.h"
 
 #include <QNetworkAccessManager>
+#include <QStandardPaths>
 #include <QTcpServer>
 
 namespace {
@@ -155,6 +156,18 @@ TEST_F(SlideUpload, ShowsTheProgressAndOpensTheSlidesOnceTheStoreHasThem)
     const auto [status, body] = Fetch(uploader->fileURL);
     EXPECT_EQ(status, 200);
     EXPECT_TRUE(body == pdf);
+}
+
+TEST_F(SlideUpload, AFilePickedFromTheFolderOfCopiesIsSentAsItIs)
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir(folder).mkpath(".");
+    const QByteArray pdf = Pdf(1000);
+    WriteFile(folder + "/again.pdf", pdf);
+    Choose(folder + "/again.pdf");
+    ASSERT_TRUE(StepUntil([&] { return state->uploads > 0; }));
+    EXPECT_TRUE(ReadFile(folder + "/again.pdf") == pdf);
+    EXPECT_TRUE(Fetch(uploader->fileURL).second == pdf);
 }
 
 TEST_F(SlideUpload, TheBarsCancelStopsTheUploadAsACancelledChoice)

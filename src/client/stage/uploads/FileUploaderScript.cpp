@@ -73,7 +73,10 @@ Routine FileUploaderScript::ChooseAndUpload(QString bucketName)
     // The upload reads a copy of its own, so that the user may move or change the original meanwhile.
     const QDir folder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     const QString copy = folder.filePath(QFileInfo(source).fileName());
-    if (!folder.mkpath(".") || (QFile::exists(copy) && !QFile::remove(copy)) || !QFile::copy(source, copy)) {
+    // A file picked from that folder is its own copy, and must not be removed to make room for itself.
+    const bool isCopy = QFileInfo(copy).canonicalFilePath() == QFileInfo(source).canonicalFilePath();
+    if (!isCopy
+        && (!folder.mkpath(".") || (QFile::exists(copy) && !QFile::remove(copy)) || !QFile::copy(source, copy))) {
         Abandon(Refusal(Localized("dosya kopyalanamadı", "the file cannot be copied")));
         co_return;
     }
