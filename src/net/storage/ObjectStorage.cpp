@@ -127,12 +127,12 @@ void StorageUpload::Run()
     };
 
     const Transfer& job = *transfer;
+    if (job.account.endpoint.isEmpty() || job.account.accessKeyId.isEmpty() || job.account.secretAccessKey.isEmpty())
+        return report(false, "no storage service is set up");
     const QString address = ObjectAddress(job.account.endpoint, job.object.bucket, job.object.key);
     const QUrl url(address, QUrl::StrictMode);
     if (!url.isValid() || !(url.scheme() == "https" || (url.scheme() == "http" && IsLoopback(url))))
         return report(false, "the storage address must be https, or http on this machine");
-    if (job.account.accessKeyId.isEmpty() || job.account.secretAccessKey.isEmpty())
-        return report(false, "no storage account is set up");
 
     QFile file(job.filePath);
     if (!file.open(QIODevice::ReadOnly))

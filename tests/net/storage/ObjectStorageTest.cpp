@@ -147,6 +147,8 @@ TEST_F(StorageUploads, AFailureIsReportedAsOneAndNeverReaches100)
     dead.endpoint = deadStore;
     StorageAccount untrusted = Account();
     untrusted.trustedCertificate.clear();
+    StorageAccount unset = Account();
+    unset.endpoint.clear();
     StorageAccount plainRemote = Account();
     plainRemote.endpoint = "http://storage.example.com/";
 
@@ -160,6 +162,7 @@ TEST_F(StorageUploads, AFailureIsReportedAsOneAndNeverReaches100)
         {"dead store", dead, "the store cannot be reached"},
         {"unverified certificate", untrusted, "the store cannot be reached"},
         {"plain http elsewhere", plainRemote, "the storage address must be https"},
+        {"no store set up", unset, "no storage service is set up"},
     };
     const QString path = File(FakePdf(200 << 10));
     for (const auto& c : cases) {
