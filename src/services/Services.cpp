@@ -20,6 +20,8 @@ constexpr const char* kStorageFolder = "storage";
 constexpr const char* kSlideBucket = "qor-file-share";
 constexpr const char* kStorageRegion = "eu-central-1";
 constexpr int kPasswordLength = 12;
+/// The application id that the voice service lets in; the deployment hands it to the client.
+const QString kVoiceAppId = "quorlin";
 
 QByteArray Read(const QString& path)
 {
@@ -122,12 +124,17 @@ QString Services::Start()
         && !rooms.Start(0, folder.filePath(kCertificate), folder.filePath(kKey)))
         throw std::runtime_error("the room service cannot listen: " + rooms.Error().toStdString());
     store->SetSetting("roomPort", QString::number(rooms.Port()));
+    if (!voice.Start(port("voicePort"), folder.filePath(kCertificate), folder.filePath(kKey), kVoiceAppId)
+        && !voice.Start(0, folder.filePath(kCertificate), folder.filePath(kKey), kVoiceAppId))
+        throw std::runtime_error("the voice service cannot listen: " + voice.Error().toStdString());
+    store->SetSetting("voicePort", QString::number(voice.Port()));
     const quint16 storagePort = storage->Listen(port("storagePort"));
     store->SetSetting("storagePort", QString::number(storagePort));
-    return WriteDeployment(backendPort, channelPort, rooms.Port(), storagePort);
+    return WriteDeployment(backendPort, channelPort, rooms.Port(), voice.Port(), storagePort);
 }
 
-QString Services::WriteDeployment(quint16 backendPort, quint16 channelPort, quint16 roomPort, quint16 storagePort)
+QString Services::WriteDeployment(quint16 backendPort, quint16 channelPort, quint16 roomPort, quint16 voicePort,
+                                  quint16 storagePort)
 {
     const std::string storageBase = "https://127.0.0.1:" + std::to_string(storagePort) + "/";
     const std::string backendBase = "https://127.0.0.1:" + std::to_string(backendPort) + "/";
@@ -144,7 +151,7 @@ QString Services::WriteDeployment(quint16 backendPort, quint16 channelPort, quin
         {"dynamicTextureURL", backendBase + "media/"},
         {"webSocketURL", "wss://127.0.0.1:" + std::to_string(channelPort) + "/socket"},
         {"webSocketServerURL", channelBase},
-        {"agoraAppID", "quorlin"},
+        {"agoraAppID", kVoiceAppId.toStdString()},
         {"WorldName", SampleEvent::kWorld.toStdString()},
     };
     Json emails = Json::array();
@@ -169,6 +176,7 @@ QString Services::WriteDeployment(quint16 backendPort, quint16 channelPort, quin
           {"PhotonAppIdRealtime", "quorlin"},
           {"contentCatalogueURL", backendBase + "content/" + ContentShelf::kCatalogue},
           {"roomServiceURL", "wss://127.0.0.1:" + std::to_string(roomPort) + "/"},
+          {"voiceServiceURL", "wss://127.0.0.1:" + std::to_string(voicePort) + "/"},
           {"storageServiceURL", storageBase},
           {"AwsAccessKeyID", storageAccount.accessKeyId.toStdString()},
           {"AwsSecretAccessKey", storageAccount.secretAccessKey.toStdString()},

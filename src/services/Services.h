@@ -7,6 +7,7 @@
 #include "services/core/Store.h"
 #include "services/rooms/RoomService.h"
 #include "services/storage/ObjectStore.h"
+#include "services/voice/VoiceService.h"
 
 #include <QDir>
 
@@ -31,7 +32,8 @@ private:
     void ServeContent();
     /// The object store's account and its slide bucket.
     void MakeStorage();
-    QString WriteDeployment(quint16 backendPort, quint16 channelPort, quint16 roomPort, quint16 storagePort);
+    QString WriteDeployment(quint16 backendPort, quint16 channelPort, quint16 roomPort, quint16 voicePort,
+                            quint16 storagePort);
 
     QDir folder;
     std::unique_ptr<Store> store;
@@ -43,5 +45,7 @@ private:
     RoomService rooms;
     std::unique_ptr<ObjectStore> storage;
     SignatureCheck::Account storageAccount;
+    /// Likewise, so that a slow login never stalls speech.
+    VoiceService voice;
     QString samplePassword;
 };
