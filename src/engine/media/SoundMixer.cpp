@@ -46,8 +46,11 @@ void SoundMixer::Shutdown()
 
 void SoundMixer::Start()
 {
-    if (thread)
-        return;
+    std::call_once(started, [this] { Begin(); });
+}
+
+void SoundMixer::Begin()
+{
     thread = std::make_unique<QThread>();
     thread->setObjectName("sound");
     thread->start(QThread::TimeCriticalPriority);

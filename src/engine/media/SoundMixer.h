@@ -45,10 +45,12 @@ signals:
 private:
     SoundMixer();
     ~SoundMixer() override;
+    void Begin();
     void Open();
     void Pump();
     static void Shutdown();
 
+    std::once_flag started;
     std::unique_ptr<QThread> thread;
     /// Lives on the mixer's thread.
     QObject* core = nullptr;

@@ -106,16 +106,9 @@ void VoiceClient::Join(const QString& name, bool video)
 
 void VoiceClient::Leave()
 {
-    if (!worker) {
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                emit leftChannel();
-                Follow(Voice::ConnectionState::Disconnected);
-            },
-            Qt::QueuedConnection);
+    // Without an engine there is no channel, and the state is already disconnected.
+    if (!worker)
         return;
-    }
     worker->Run([w = worker.get()] { w->Leave(); });
 }
 

@@ -110,7 +110,8 @@ public:
     /// channel first. `publishVideo` is kept for the video layer, which is not in this client. Without an engine it
     /// does nothing.
     void Join(const QString& channel, bool publishVideo);
-    /// Leaves the channel; `leftChannel` follows and the state becomes `Disconnected`, also when not connected.
+    /// Leaves the channel; `leftChannel` follows and the state becomes `Disconnected`, also when the link is down or
+    /// the service never answers. Without an engine it does nothing.
     void Leave();
     /// The role applies to the current channel at once and to later joins.
     void SetClientRole(Voice::ClientRole role);
