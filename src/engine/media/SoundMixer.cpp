@@ -3,7 +3,9 @@
 #include "engine/core/Log.h"
 #include "engine/media/GeneratedAudio.h"
 
+#include <QAudioDevice>
 #include <QCoreApplication>
+#include <QMediaDevices>
 #include <QThread>
 #include <QTimer>
 
@@ -51,6 +53,8 @@ void SoundMixer::Start()
 
 void SoundMixer::Begin()
 {
+    // Qt's media backend is made on first use, and belongs to the thread that made it; that should be the caller's.
+    QMediaDevices::audioOutputs();
     thread = std::make_unique<QThread>();
     thread->setObjectName("sound");
     thread->start(QThread::TimeCriticalPriority);

@@ -30,7 +30,8 @@ public:
 
     static SoundMixer& Instance();
 
-    /// Starts the thread and opens the speaker, once; harmless later. Safe on any thread but the mixer's own.
+    /// Starts the thread and opens the speaker, once; harmless later. Safe on any thread but the mixer's own; the
+    /// first call should come from the main thread, which then owns Qt's media backend.
     void Start();
     /// Empty while the speaker plays; otherwise why it does not.
     QString Problem() const;

@@ -1,9 +1,17 @@
 #include "net/voice/VoiceClient.h"
 
 #include "engine/core/Log.h"
+#include "engine/media/SoundMixer.h"
 #include "net/voice/VoiceWorker.h"
 
+#include <opus/opus.h>
+
 #include <algorithm>
+
+QString Voice::Version()
+{
+    return QString("quorlin-voice %1, %2").arg(VoiceWire::kProtocol).arg(opus_get_version_string());
+}
 
 QString Voice::Describe(int code)
 {
@@ -63,6 +71,7 @@ bool VoiceClient::LoadEngine(const Voice::Settings& settings)
     if (worker)
         return false;
     ++generation;
+    SoundMixer::Instance().Start();
     worker = std::make_unique<VoiceWorker>(*this, settings, volumes);
     const bool mute = muted;
     const auto report = indication;

@@ -59,6 +59,8 @@ enum Code : int {
 
 /// The text that goes with a code.
 QString Describe(int code);
+/// The client's protocol and codec versions, for logs.
+QString Version();
 
 const char* Name(ConnectionState state);
 const char* Name(ClientRole role);
