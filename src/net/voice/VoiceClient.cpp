@@ -42,7 +42,7 @@ const char* Voice::Name(ConnectionState state)
 
 const char* Voice::Name(ClientRole role)
 {
-    return role == ClientRole::Audience ? "CLIENT_ROLE_AUDIENCE" : "CLIENT_ROLE_BROADCASTER";
+    return role == ClientRole::Audience ? "AUDIENCE" : "BROADCASTER";
 }
 
 const char* Voice::Name(OfflineReason reason)
@@ -50,7 +50,7 @@ const char* Voice::Name(OfflineReason reason)
     switch (reason) {
     case OfflineReason::Quit: return "QUIT";
     case OfflineReason::Dropped: return "DROPPED";
-    case OfflineReason::BecameAudience: return "BECOME_AUDIENCE";
+    case OfflineReason::BecameAudience: return "BECAME_AUDIENCE";
     }
     return "UNKNOWN";
 }

@@ -12,7 +12,7 @@ class VoiceWorker;
 
 namespace Voice {
 
-/// As the voice service's engines number them; the numbers are only for logs.
+/// The numbers are those of the service's own logs.
 enum class ConnectionState {
     Disconnected = 1,
     Connecting = 2,
@@ -46,15 +46,15 @@ enum Code : int {
     /// The link to the service dropped while in a channel; the client tries again.
     LinkDropped = 4,
     /// The service turned the join down.
-    JoinRefused = 17,
+    JoinRefused = 20,
     /// The service does not know the application id.
     InvalidAppId = 101,
     /// The service sent something its protocol does not have.
     ProtocolError = 200,
     /// Warning: no microphone could be opened; the user is heard by nobody but still hears the others.
-    NoMicrophone = 1017,
+    NoMicrophone = 1001,
     /// Warning: no speaker could be opened; the others are not heard here.
-    NoSpeaker = 1018,
+    NoSpeaker = 1002,
 };
 
 /// The text that goes with a code.

@@ -192,8 +192,8 @@ TEST_F(VoiceClientTest, AToneReachesTheOtherSpeakerAtTheVolumeSetBeforeTheSpeake
 
     // An audience member is not heard, and goes offline for the others.
     talker.SetClientRole(Voice::ClientRole::Audience);
-    ASSERT_TRUE(Hears(listener, "user offline 2 BECOME_AUDIENCE"));
-    ASSERT_TRUE(Hears(talker, "role CLIENT_ROLE_AUDIENCE"));
+    ASSERT_TRUE(Hears(listener, "user offline 2 BECAME_AUDIENCE"));
+    ASSERT_TRUE(Hears(talker, "role AUDIENCE"));
     Wait(600ms);
     EXPECT_LT(Played(), 0.005);
 
