@@ -83,7 +83,8 @@ void SoundMixer::Open()
     if (!output->Start(failure)) {
         output = std::make_unique<PacedOutput>();
         output->Start(failure);
-        Log::Once("No sound will be heard: " + failure);
+        // Said each time a speaker fails to open; `Log::Once` remembers lines on the main thread only.
+        Log::Warning("No sound will be heard: " + failure);
         {
             std::lock_guard guard(lock);
             problem = failure;
