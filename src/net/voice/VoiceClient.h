@@ -103,7 +103,8 @@ public:
     // Engine
     /// False, with nothing changed, when an engine is already loaded.
     bool LoadEngine(const Voice::Settings& settings);
-    /// Leaves any channel at once (no events follow) and ends the worker. Harmless without an engine.
+    /// Drops any channel at once and ends the worker: no more events of the channel come, only the state's change
+    /// to `Disconnected`. Volumes set so far are kept for the next engine. Harmless without an engine.
     void UnloadEngine();
     bool EngineLoaded() const { return worker != nullptr; }
 
