@@ -1,6 +1,7 @@
 #include "net/voice/VoiceClient.h"
 
 #include "engine/core/Log.h"
+#include "engine/media/AudioDevices.h"
 #include "engine/media/SoundMixer.h"
 #include "net/voice/VoiceWorker.h"
 
@@ -59,6 +60,8 @@ VoiceClient::VoiceClient(QObject* parent) : QObject(parent)
 {
     qRegisterMetaType<Voice::SpeakerLevel>();
     qRegisterMetaType<std::vector<Voice::SpeakerLevel>>();
+    // Made here, so that the devices' notices belong to the main thread rather than to the first worker's.
+    AudioDevices::Instance();
 }
 
 VoiceClient::~VoiceClient()
