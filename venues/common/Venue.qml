@@ -136,6 +136,12 @@ Scene {
         AddressableManager {
         }
     }
+    Node {
+        objectName: "AgoraManager"
+
+        AgoraManager {
+        }
+    }
     SceneCamera {
         objectName: "VenueCamera"
         depth: -1
