@@ -86,7 +86,7 @@ void ExpectSmooth(const std::vector<QVector3D>& path, const char* how)
 }
 
 /// Stands the visitor a few steps in front of the gate, facing it, and walks in until the next venue has them.
-/// Returns the user id of their new player object: each room connection has an id of its own.
+/// Returns the user id of their new player object.
 QString WalkThrough(Client& client, const QString& gate)
 {
     const QString me = Me(client);
@@ -167,16 +167,19 @@ TEST(journey, meet)
     cara.Picture("finds-both");
 
     // Through the hall's gate and back: Bora comes back out of the gate she left by.
+    // She keeps her account's id as her user id in every room. Arrivals spread over a patch before the gate.
     const QString inHall = WalkThrough(bora, "gate_hall");
+    EXPECT_EQ(inHall, boraId);
     const QString arrival = LastSpawnPoint(bora);
     ASSERT_TRUE(arrival.startsWith("InstantiatePosition_gate")) << arrival.toStdString();
-    EXPECT_LT(Where(bora, inHall).distanceToPoint(bora.Position(arrival)), 0.5f);
+    EXPECT_LT(Where(bora, inHall).distanceToPoint(bora.Position(arrival)), 1.5f);
     bora.Picture("in-the-hall");
+    ada.WaitUntil("Bora gone into the hall", [&] { return !ada.Ask("players").contains(boraId.toStdString()); });
     const QString back = WalkThrough(bora, arrival.mid(QString("InstantiatePosition_").size()));
+    EXPECT_EQ(back, boraId);
     ASSERT_EQ(LastSpawnPoint(bora), "InstantiatePosition_gate_hall");
-    EXPECT_LT(Where(bora, back).distanceToPoint(bora.Position("InstantiatePosition_gate_hall")), 0.5f);
-    ada.WaitUntil("Bora, back",
-                  [&] { return Sees(ada, bora, back) && !ada.Ask("players").contains(boraId.toStdString()); });
+    EXPECT_LT(Where(bora, back).distanceToPoint(bora.Position("InstantiatePosition_gate_hall")), 1.5f);
+    ada.WaitUntil("Bora, back", [&] { return Sees(ada, bora, back); });
     bora.Picture("back-in-the-foyer");
 
     // The master drops out: the others lose her player, and one of them takes the room over.

@@ -3,7 +3,8 @@ import QtQuick3D
 import Quorlin
 
 // An arch that leads to another venue. The arch itself, named `objectName` (which starts with "gate"), is the trigger;
-// those who arrive through it appear on "InstantiatePosition_" + that name, a few steps in front, facing away.
+// those who arrive through it appear on "InstantiatePosition_" + that name, a few steps in front, facing away,
+// spread over a patch of floor so that several arrivals do not stand in one another.
 Node {
     id: gate
 
@@ -61,5 +62,10 @@ Node {
         objectName: "InstantiatePosition_" + gate.objectName
         z: 3
         eulerRotation.y: 180
+
+        SpawnArea {
+            width: 2.4
+            depth: 1.2
+        }
     }
 }

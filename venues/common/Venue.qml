@@ -17,6 +17,9 @@ Scene {
     property color skyColor: "#BFE3F2"
     property vector3d spawn: Qt.vector3d(0, 0, venue.depth / 2 - 4)
     property real spawnYaw: 0
+    // The clear floor around the spawn point over which arrivals spread.
+    property real spawnWidth: 6
+    property real spawnDepth: 3
     // What the venue offers; each venue sets its kind and switches.
     property SceneSettings settings: SceneSettings {
         voiceSystem: SceneSettings.VOICE_SYSTEM.AGORA
@@ -124,6 +127,11 @@ Scene {
         objectName: "InstantiatePosition"
         position: venue.spawn
         eulerRotation.y: venue.spawnYaw
+
+        SpawnArea {
+            width: venue.spawnWidth
+            depth: venue.spawnDepth
+        }
     }
     Node {
         objectName: "SceneController"
@@ -134,6 +142,10 @@ Scene {
         CoroutineQueueActive {
         }
         AddressableManager {
+        }
+        // The backend client of the visit: user counts at gates and the avatars' snapshots.
+        APIManager {
+            isBot: false
         }
     }
     SceneCamera {

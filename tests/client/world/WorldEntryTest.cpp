@@ -5,6 +5,7 @@
 #include "client/world/entry/AddressableManager.h"
 #include "client/world/gates/GateTraveller.h"
 #include "client/world/scene/SceneController.h"
+#include "client/world/scene/SpawnArea.h"
 #include "client/world/scene/SpawnPoint.h"
 #include "engine/physics/CharacterBody.h"
 #include "net/http/Tls.h"
@@ -384,17 +385,18 @@ TEST_F(WorldEntry, TravelThroughAGateAndBackLandsAtTheGateThatLeadsBack)
         RunFor(1.5f);
         LocalPlayer().Get<CharacterBody>()->Teleport(GameObject::Find(gate).Position());
     };
+    // Arrivals spread over the patch of floor around each point: 6 by 3 m at the default one, 2.4 by 1.2 m at a gate.
     ASSERT_TRUE(arrivesIn("Foyer"));
-    EXPECT_LT(DistanceTo("InstantiatePosition"), 0.3f);
+    EXPECT_LT(DistanceTo("InstantiatePosition"), 3.4f);
     walkInto("gate_hall");
     ASSERT_TRUE(arrivesIn("ConferenceHall"));
     EXPECT_EQ(PlayerInfoClass::sceneUniqueID, "hall1");
     EXPECT_EQ(PlayerInfoClass::oldSceneUniqueID, "foyer1");
-    EXPECT_LT(DistanceTo("InstantiatePosition_gate_foyer"), 0.3f);
+    EXPECT_LT(DistanceTo("InstantiatePosition_gate_foyer"), 1.4f);
     walkInto("gate_foyer");
     ASSERT_TRUE(arrivesIn("Foyer"));
     EXPECT_EQ(PlayerInfoClass::oldSceneUniqueID, "hall1");
-    EXPECT_LT(DistanceTo("InstantiatePosition_gate_hall"), 0.3f);
+    EXPECT_LT(DistanceTo("InstantiatePosition_gate_hall"), 1.4f);
 }
 
 TEST_F(WorldEntry, ALoadThatHangsForThreeMinutesReturnsToTheStartScene)
@@ -408,4 +410,32 @@ TEST_F(WorldEntry, ALoadThatHangsForThreeMinutesReturnsToTheStartScene)
     EXPECT_FALSE(Showing("ConnectionErrorPanel"));
     RunFor(11);
     EndsOnTheStartSceneSaying(TextFieldTypes::ConnectionError_Text);
+}
+
+class SpawnAreas : public SceneTest { };
+
+TEST_F(SpawnAreas, SpreadArrivalsOverTheirPatchFacingTheWayThePointFaces)
+{
+    // A patch 4 m across and 1 m deep, on a point turned a quarter, so its width runs along Z.
+    ASSERT_TRUE(LoadQml(R"(
+        Node {
+            objectName: "Point"
+            position: Qt.vector3d(2, 0, 5)
+            eulerRotation.y: 90
+            SpawnArea { width: 4; depth: 1 }
+        })"));
+    const GameObject point = Find("Point");
+    const Ref<SpawnArea> area = point.Get<SpawnArea>();
+    float widest = 0;
+    for (int i = 0; i < 60; ++i) {
+        const Pose arrival = area->Arrival();
+        const QVector3D offset = arrival.position - point.Position();
+        EXPECT_LE(std::abs(offset.z()), 2.001f);
+        EXPECT_LE(std::abs(offset.x()), 0.501f);
+        EXPECT_NEAR(offset.y(), 0, 1e-4);
+        EXPECT_TRUE(qFuzzyCompare(arrival.rotation, point.Rotation())
+                    || qFuzzyCompare(-arrival.rotation, point.Rotation()));
+        widest = std::max(widest, std::abs(offset.z()));
+    }
+    EXPECT_GT(widest, 1.0f) << "arrivals spread, rather than stand on one spot";
 }

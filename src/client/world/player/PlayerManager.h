@@ -5,6 +5,7 @@
 #include "engine/ui/Widgets.h"
 #include "net/rooms/NetworkBehaviour.h"
 
+class APIManager;
 class Animator;
 class AnimatorView;
 class CoroutineQueueActive;
@@ -12,6 +13,7 @@ class LoadAvatar;
 class NetworkView;
 class SceneSettings;
 class ThirdPersonControllerScript;
+Q_MOC_INCLUDE("client/backend/APIManager.h")
 Q_MOC_INCLUDE("engine/animation/Animator.h")
 Q_MOC_INCLUDE("net/rooms/AnimatorView.h")
 Q_MOC_INCLUDE("client/world/control/ThirdPersonControllerScript.h")
@@ -77,6 +79,8 @@ public:
     /// The hub of the participant with this user id, or null.
     static PlayerManager* Find(const QString& playerId);
     bool IsLocal() const;
+    /// Whether an avatar's "avatarLOD" is a link to its snapshot that may be fetched: only a secure web link.
+    static bool IsSnapshotLink(const QString& link);
 
     // Replicated by the stream, in stream order
     QString playerId;
@@ -126,6 +130,8 @@ public:
     Ref<Animator> playerAnimator;
     /// The avatar builder on the player object.
     Ref<LoadAvatar> loadAvatar;
+    /// The scene's backend client, which fetches the avatar's snapshot; null in a scene without one.
+    Ref<APIManager> apiManager;
     /// The avatar object under the player object, once built.
     GameObject avatar;
     /// The avatar's first-person-camera-hidden parts and its microphone, once built.
@@ -191,6 +197,10 @@ private:
     bool VoiceScene() const;
     void BuildAvatarOnce();
     Routine CreateLocalAvatar();
+    /// Chooses the avatar's level-of-detail set-up: full detail for the own avatar and for those heard everywhere.
+    void ChooseLevelOfDetail();
+    /// Fetches the avatar's snapshot for its far-away billboard, once, from a secure link only.
+    void RequestSnapshot();
     void ShowRoleIcon();
     void KeepMuteIcon();
     void RepairIdentity();
