@@ -360,6 +360,42 @@ TEST_F(WorldEntry, AGateWithoutAnEntryLeadsToTheMainFoyerUnlessOneIsThere)
     EXPECT_EQ(PlayerInfoClass::oldSceneUniqueID, "hall1");
 }
 
+TEST_F(WorldEntry, AGateToSeveralAreasOffersTheChoiceAndTravelsToTheOneChosen)
+{
+    auto& scenes = *PlayerInfoClass::scenesDataArray;
+    scenes["foyer1"]["gateConnections"]["gate_rooms"] = {"hall1", "annex9"};
+    scenes["hall1"]["pseudoSceneName"] = "Great Hall";
+    scenes["hall1"]["pseudoSceneNameENG"] = "Great Hall";
+    OpenWorld(u'A');
+    ASSERT_TRUE(Spawned());
+    GateTraveller& gates = *LocalPlayer().Get<GateTraveller>();
+
+    gates.PassGate("gate_rooms");
+    ASSERT_TRUE(StepUntil([] { return User::Find("AreaInstanceSelector/BTN_Area_annex9"); }));
+    ASSERT_TRUE(Showing("AreaInstanceSelector/BTN_Area_hall1"));
+    // The user count could not be had, so the name stands alone; an area missing from the list shows its id.
+    EXPECT_EQ(Find("AreaInstanceSelector/BTN_Area_hall1").Property("text").toString(), "Great Hall");
+    EXPECT_EQ(Find("AreaInstanceSelector/BTN_Area_annex9").Property("text").toString(), "annex9");
+    EXPECT_TRUE(gates.instancePopupOn);
+
+    // Choosing the missing area says so and stays; closing the choice arms the gates again.
+    Click("AreaInstanceSelector/BTN_Area_annex9");
+    EXPECT_TRUE(StepUntil([] { return User::Find("Toast"); }));
+    RunFor(0.5f);
+    EXPECT_TRUE(Network::Client().InRoom());
+    Click("AreaInstanceSelector/BTN_CloseAreaChoice");
+    Step();
+    EXPECT_FALSE(Showing("AreaInstanceSelector"));
+    EXPECT_FALSE(gates.instancePopupOn);
+
+    gates.PassGate("gate_rooms");
+    ASSERT_TRUE(StepUntil([] { return User::Find("AreaInstanceSelector/BTN_Area_hall1"); }));
+    Click("AreaInstanceSelector/BTN_Area_hall1");
+    ASSERT_TRUE(StepUntil([] { return !Network::Client().IsConnected(); }));
+    EXPECT_EQ(PlayerInfoClass::roomID, "hall1");
+    EXPECT_EQ(PlayerInfoClass::oldSceneUniqueID, "foyer1");
+}
+
 TEST_F(WorldEntry, TravelThroughAGateAndBackLandsAtTheGateThatLeadsBack)
 {
     ContentServer content;
