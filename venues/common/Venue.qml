@@ -19,7 +19,7 @@ Scene {
     property real spawnYaw: 0
     // The clear floor around the spawn point over which arrivals spread.
     property real spawnWidth: 6
-    property real spawnDepth: 3
+    property real spawnDepth: 1.5
     // What the venue offers; each venue sets its kind and switches.
     property SceneSettings settings: SceneSettings {
         voiceSystem: SceneSettings.VOICE_SYSTEM.AGORA
