@@ -52,6 +52,9 @@ Node {
         height: 0.34
         text: gate.destination
     }
+    // Someone who walks into the portal vanishes through it for those who watch.
+    CharecterDisabler {
+    }
     BoxCollider {
         isTrigger: true
         center: Qt.vector3d(0, 1.5, 0.3)
