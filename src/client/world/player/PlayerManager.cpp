@@ -203,6 +203,15 @@ void PlayerManager::ChooseLevelOfDetail()
     const Ref<AvatarBodySettings> body = avatar ? avatar.Get<AvatarBodySettings>() : Ref<AvatarBodySettings>();
     if (!body || !body->lodSetted)
         return;
+    if (!bodyMerged) {
+        // Dressed for the whole visit: the body below the head becomes one mesh a level, under the set-up in force.
+        bodyMerged = true;
+        body->MergeStaticParts();
+        if (body->lodModeOn)
+            body->UpdateLODGroup();
+        else
+            body->UpdateAnnouncerLODGroup();
+    }
     if (IsLocal()) {
         if (body->lodModeOn) {
             body->UpdateAnnouncerLODGroup();

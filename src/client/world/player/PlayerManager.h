@@ -114,6 +114,8 @@ public:
     bool basicMode = false;
     bool avatarLoaded = false;
     bool avatarLodLoaded = false;
+    /// The avatar's body has been merged into one mesh a level.
+    bool bodyMerged = false;
     bool onIdleAnimation = false;
     /// Inside the audience of a stage, where only 2D voice may speak.
     bool onAudianceMode = false;
