@@ -259,6 +259,32 @@ Scene {
             isBot: false
         }
     }
+    // A word of welcome while the visitor's avatar is made; the visitor's own player hides it.
+    ScreenCanvas {
+        objectName: "SceneGreeterCanvas"
+
+        SceneGreeter {
+            soonReadyText: greeting
+        }
+        Rectangle {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: parent.height - height - 56
+            width: greeting.implicitWidth + 48
+            height: greeting.implicitHeight + 24
+            radius: height / 2
+            color: Theme.raised
+            border.color: WorldColors.outlineColor
+            visible: greeting.visible
+
+            Label {
+                id: greeting
+
+                objectName: "SoonReadyText"
+                anchors.centerIn: parent
+                visible: false
+            }
+        }
+    }
     SceneCamera {
         objectName: "VenueCamera"
         depth: -1

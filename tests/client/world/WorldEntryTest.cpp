@@ -26,6 +26,8 @@ constexpr auto kWorld = R"(
         BoxCollider { isTrigger: true; center: Qt.vector3d(0, 1, 0); size: Qt.vector3d(2, 2, 1) }
     }
     Node { objectName: "Floor"; position: Qt.vector3d(0, -0.1, 0); BoxCollider { size: Qt.vector3d(40, 0.2, 40) } }
+    ScreenCanvas { objectName: "SceneGreeterCanvas"; SceneGreeter { soonReadyText: greeting }
+                   Label { id: greeting; objectName: "SoonReadyText"; visible: false } }
     Node {
         objectName: "SceneController"
         SceneController {
@@ -269,6 +271,18 @@ TEST_F(WorldEntry, TheSpawnIsAtTheGateOfTheAreaLeftOrElseAtTheDefaultPoint)
         Network::Client().Disconnect();
         ASSERT_TRUE(StepUntil([] { return !Network::Client().IsConnected(); }));
     }
+}
+
+TEST_F(WorldEntry, AGreetingShowsWhileTheAvatarIsMadeAndGoesAfterTheHubsDelay)
+{
+    OpenWorld(u'A');
+    EXPECT_FALSE(Showing("SceneGreeterCanvas/SoonReadyText"));
+    RunFor(0.6f);
+    EXPECT_TRUE(Showing("SceneGreeterCanvas/SoonReadyText"));
+    EXPECT_EQ(TextOn("SceneGreeterCanvas/SoonReadyText"), "Almost done, your avatar is being created...");
+    ASSERT_TRUE(Spawned());
+    RunFor(4.2f);
+    EXPECT_FALSE(Showing("SceneGreeterCanvas"));
 }
 
 TEST_F(WorldEntry, ABannedUserFindsTheChatOff)

@@ -125,6 +125,9 @@ void PlayerManager::StartLocal()
     }
     PlayerInfoClass::connectionErrorState = false;
     micIsMuted = Preferences::GetInt(kMicStatus) == 1;
+    sceneGreeter = GameObject::Find("SceneGreeterCanvas");
+    if (sceneGreeter)
+        CallLater(sceneGreeterTime, &PlayerManager::CloseSceneGreeter);
 
     playerAccountID = PlayerInfoClass::id;
     if (audioListener)
@@ -405,6 +408,12 @@ void PlayerManager::AttachAvatar(GameObject builtAvatar)
     if (avatarView && avatarViewID > 0 && avatarView->ViewId() == 0)
         avatarView->SetViewId(avatarViewID);
     avatarLodurl = TextOf(ParseJson(avatarString), "avatarLOD");
+}
+
+void PlayerManager::CloseSceneGreeter()
+{
+    if (sceneGreeter)
+        sceneGreeter.SetActive(false);
 }
 
 void PlayerManager::AnimatorRebind()

@@ -59,6 +59,8 @@ class PlayerManager : public NetworkBehaviour {
     SCENE_VALUE(QString, laughingEmoticon, "EmoticonLaughing")
     SCENE_VALUE(QString, raiseHandEmoticon, "EmoticonRaiseHand")
     SCENE_VALUE(QString, suprisedEmoticon, "EmoticonSurprised")
+    /// How long the scene's greeting stays after the local player appears.
+    SCENE_VALUE(float, sceneGreeterTime, 4.0f)
     /// The streamed animation parameters of the player object, which remote copies hand to their avatar's animator.
     SCENE_OPTIONAL_REF(AnimatorView, animatorView)
 
@@ -136,6 +138,8 @@ public:
     Ref<APIManager> apiManager;
     /// The avatar object under the player object, once built.
     GameObject avatar;
+    /// The scene's greeting canvas, "SceneGreeterCanvas"; null in a scene without one.
+    GameObject sceneGreeter;
     /// The avatar's first-person-camera-hidden parts and its microphone, once built.
     GameObject microphoneModel;
 
@@ -149,6 +153,8 @@ public:
     void AttachAvatar(GameObject builtAvatar);
     Q_INVOKABLE void AnimatorRebind();
     Q_INVOKABLE void RandomStandingTopAnimation();
+    /// Hides the scene's greeting.
+    Q_INVOKABLE void CloseSceneGreeter();
     Q_INVOKABLE void RandomStandingBottomAnimation();
 
     // Remote calls handled by the hub
