@@ -101,7 +101,7 @@ Routine GateTraveller::AddAreaButton(GameObject popup, QString target)
         co_await api->GetUserCountInScene(target, [count](int users, QString) { *count = users; });
     if (!popup)
         co_return;
-    const Json* record = SceneRecord(target);
+    const Json* record = PlayerInfoClass::SceneRecord(target);
     // An area missing from the world's list is still offered by its id; choosing it says that it cannot be found.
     QString name = record ? Localized(TextOf(*record, "pseudoSceneName"), TextOf(*record, "pseudoSceneNameENG")) : "";
     if (name.isEmpty())
