@@ -194,4 +194,26 @@ TEST(journey, meet)
     }
     EXPECT_EQ(TextOf(bora.Ask("room"), "master"), TextOf(cara.Ask("room"), "master"));
     cara.Picture("after-ada-left");
+
+    // The workshop's gate leads to its two rooms: Cara chooses the second, with the number of people in each shown.
+    const QVector3D arch = cara.Position("gate_workshop");
+    const QVector3D ahead = (cara.Position("InstantiatePosition_gate_workshop") - arch).normalized();
+    const QVector3D start = arch + ahead * 2.5f;
+    cara.Ask("place", {{"path", caraId},
+                       {"position", {start.x(), start.y(), start.z()}},
+                       {"degrees", qRadiansToDegrees(std::atan2(-ahead.x(), -ahead.z()))}});
+    cara.WaitFrames(80);
+    cara.KeyDown(Qt::Key_W);
+    cara.WaitFor("AreaInstanceSelector/BTN_Area_workshop-b");
+    cara.KeyUp(Qt::Key_W);
+    cara.WaitFor("AreaInstanceSelector/BTN_Area_workshop");
+    EXPECT_EQ(cara.Scene(), "Foyer");
+    EXPECT_TRUE(cara.Text("AreaInstanceSelector/BTN_Area_workshop-b").startsWith("Workshop B ("));
+    cara.Picture("area-choice");
+    cara.Click("AreaInstanceSelector/BTN_Area_workshop-b");
+    cara.WaitForScene("Workshop");
+    EXPECT_EQ(TextOf(cara.Ask("moderated"), "roomID"), "workshop-b");
+    cara.WaitUntil("the workshop's room", [&] { return cara.Ask("room").value("inRoom", false); });
+    EXPECT_EQ(LastSpawnPoint(cara), "InstantiatePosition_gate_foyer");
+    cara.Picture("in-the-second-workshop");
 }

@@ -63,12 +63,13 @@ Node {
     // QML's nodes look along -Z, so the half turn faces the arrival away from the arch.
     Node {
         objectName: "InstantiatePosition_" + gate.objectName
-        z: 3
+        // Far enough in that the camera behind an arrival stays inside the room.
+        z: 4.6
         eulerRotation.y: 180
 
         SpawnArea {
             width: 2.4
-            depth: 1.2
+            depth: 0.8
         }
     }
 }

@@ -435,7 +435,7 @@ TEST_F(WorldEntry, TravelThroughAGateAndBackLandsAtTheGateThatLeadsBack)
         RunFor(1.5f);
         LocalPlayer().Get<CharacterBody>()->Teleport(GameObject::Find(gate).Position());
     };
-    // Arrivals spread over the patch of floor around each point: 6 by 1.5 m at the default one, 2.4 by 1.2 m at a gate.
+    // Arrivals spread over the patch of floor around each point: 6 by 1.5 m at the default one, 2.4 by 0.8 m at a gate.
     ASSERT_TRUE(arrivesIn("Foyer"));
     EXPECT_LT(DistanceTo("InstantiatePosition"), 3.1f);
     walkInto("gate_hall");
