@@ -173,6 +173,30 @@ Scene {
                     "h": 0.9,
                     "d": 0.02
                 }))
+    // Every other square metre-and-a-half of the floor a shade darker, so that the floor reads as laid tiles.
+    readonly property var tiles: {
+        const list = [];
+        const step = 1.5;
+        const across = Math.floor(width / step);
+        const along = Math.floor(depth / step);
+        for (let i = 0; i < across; ++i)
+            for (let j = 0; j < along; ++j)
+                if ((i + j) % 2 === 0)
+                    list.push({
+                            "x": -across * step / 2 + (i + 0.5) * step,
+                            "y": -0.098,
+                            "z": -along * step / 2 + (j + 0.5) * step,
+                            "w": step,
+                            "h": 0.004,
+                            "d": step
+                        });
+        return list;
+    }
+    Instanced {
+        places: venue.tiles
+        color: Qt.darker(venue.floorColor, 1.05)
+        roughness: 0.9
+    }
     Instanced {
         places: venue.skyline
         roughness: 0.95
