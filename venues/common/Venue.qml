@@ -15,6 +15,8 @@ Scene {
     property color wallColor: "#F8F3EA"
     property color trimColor: "#2A9D8F"
     property color skyColor: "#BFE3F2"
+    // A venue under a roof of its own has no pergola, lamps or skyline.
+    property bool roofed: false
     property vector3d spawn: Qt.vector3d(0, 0, venue.depth / 2 - 4)
     property real spawnYaw: 0
     // The clear floor around the spawn point over which arrivals spread.
@@ -198,19 +200,23 @@ Scene {
         roughness: 0.9
     }
     Instanced {
+        visible: !venue.roofed
         places: venue.skyline
         roughness: 0.95
     }
     Instanced {
+        visible: !venue.roofed
         places: venue.beams
         color: "#8A6A55"
     }
     Instanced {
+        visible: !venue.roofed
         shape: "#Cylinder"
         places: venue.cords
         color: "#3D3D4E"
     }
     Instanced {
+        visible: !venue.roofed
         shape: "#Sphere"
         places: venue.lamps
         color: "#FFD98A"
