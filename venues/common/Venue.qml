@@ -315,6 +315,12 @@ Scene {
             }
         }
     }
+    Node {
+        objectName: "AgoraManager"
+
+        AgoraManager {
+        }
+    }
     SceneCamera {
         objectName: "VenueCamera"
         depth: -1

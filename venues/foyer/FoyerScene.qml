@@ -89,6 +89,16 @@ Venue {
         objectName: "DanceFloor"
         position: Qt.vector3d(0, 0, -3)
 
+        // A soft chord around the dance floor, fading out towards the gates.
+        AudioSource {
+            clip: "FoyerAmbience.wav"
+            loop: true
+            playOnAwake: true
+            volume: 0.4
+            minDistance: 4
+            maxDistance: 18
+        }
+
         Disc {
             radius: 3.8
             color: "#6C5CE7"

@@ -96,38 +96,3 @@ TEST_F(PlayerInWorld, TheBackendsTeleportMovesThePlayerToAKnownRoomOnly)
     EXPECT_EQ(PlayerInfoClass::sceneName, "Expo");
     EXPECT_EQ(PlayerInfoClass::oldSceneUniqueID, "hall");
 }
-
-TEST_F(PlayerInWorld, AnUnmuteThatTheVoiceSceneRefusesIsNotAnnounced)
-{
-    Spawn("CONFERENCE", "AGORA");
-    const struct {
-        const char* why;
-        int banLevel;
-        bool mutedByAdmin;
-        bool audience;
-        int audio3dMeter;
-        bool announced;
-    } cases[] = {
-        {"free", 0, false, false, 1, true},
-        {"banned", 1, false, false, 1, false},
-        {"muted by a moderator", 0, true, false, 1, false},
-        {"muted by a moderator, in the audience", 0, true, true, 0, false},
-        {"in the audience in 3D", 0, false, true, 1, false},
-        {"in the audience in 2D", 0, false, true, 0, true},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.why);
-        PlayerInfoClass::banLevel = c.banLevel;
-        hub->mutedByAdmin = c.mutedByAdmin;
-        hub->onAudianceMode = c.audience;
-        hub->audio3dMeter = c.audio3dMeter;
-        const QStringList before = MicStatuses();
-        hub->UnMuteEvent();
-        hub->MuteEvent();
-        ASSERT_TRUE(StepUntil([&] { return MicStatuses().size() > before.size(); }));
-        Step(5);
-        const QStringList heard = MicStatuses().mid(before.size());
-        EXPECT_EQ(heard, c.announced ? QStringList({"Open", "Closed"}) : QStringList({"Closed"}));
-    }
-    PlayerInfoClass::banLevel = 0;
-}

@@ -79,6 +79,8 @@ public:
         RoomClient& bob = AddClient("bob");
         bobHears = &Hear(bob);
         Enter(bob, "hall");
+        // Like every visitor, bob hears the first interest group, where the own player goes a second after it starts.
+        bob.ChangeInterestGroups({}, {1});
         return bob;
     }
 

@@ -20,8 +20,15 @@ Node {
         playerUI: ui
         emoticonParentObj: emoticons
         muteIconForNameCanvas: muteIcon
+        talkingIconObj: talkingIcon
+        muteBut: muteButton
+        unMuteBut: unmuteButton
         playerNameText: nameText
         companyNameText: companyText
+        panelQuickActionsObj: quickActions
+        pdfViewImage: slidePreview
+        uploadErrorCanvas: uploadError
+        pdfLoadingBar: loadingBar
     }
 
     LoadAvatar {
@@ -29,6 +36,19 @@ Node {
 
     MeshEnabler {
         playerManager: hub
+    }
+
+    PlayerInterestGroupController {
+        playerManager: hub
+    }
+
+    // Voices in 3D fade from full at arm's length to nothing across a room.
+    SpatialAudio {
+        minDistVoice: 1
+        maxDistVoice: 10
+        curve: Curve {
+            keys: [Qt.point(1, 100), Qt.point(2.5, 70), Qt.point(5, 35), Qt.point(7.5, 12), Qt.point(10, 0)]
+        }
     }
 
     TransformView {
@@ -89,6 +109,35 @@ Node {
                 spacing: 6
 
                 Icon {
+                    id: talkingIcon
+
+                    objectName: "TalkingIcon"
+                    name: "record_voice_over"
+                    size: 30
+                    visible: false
+                    color: Theme.success
+
+                    // A gentle beat while the participant talks.
+                    SequentialAnimation on scale  {
+                        running: talkingIcon.visible
+                        loops: Animation.Infinite
+
+                        NumberAnimation {
+                            from: 1
+                            to: 1.18
+                            duration: 350
+                            easing.type: Easing.InOutSine
+                        }
+                        NumberAnimation {
+                            from: 1.18
+                            to: 1
+                            duration: 350
+                            easing.type: Easing.InOutSine
+                        }
+                    }
+                }
+
+                Icon {
                     id: muteIcon
 
                     name: "mic_off"
@@ -125,6 +174,49 @@ Node {
 
             objectName: "DragPanel"
             anchors.fill: parent
+        }
+
+        // The microphone: one of the two shows, as the voice manager and the hub decide.
+        PFB_UI_Button_Square_QuickActions_Icon {
+            id: muteButton
+
+            objectName: "BTN_Mute"
+            anchors.left: parent.left
+            anchors.bottom: parent.bottom
+            anchors.margins: Theme.gap
+            visible: false
+            sprite: "icon:mic"
+            tip: Language.pick("Mikrofonunu kapat", "Turn your microphone off")
+            onClicked: hub.MuteEvent()
+        }
+        PFB_UI_Button_Square_QuickActions_Icon {
+            id: unmuteButton
+
+            objectName: "BTN_UnMute"
+            anchors.left: parent.left
+            anchors.bottom: parent.bottom
+            anchors.margins: Theme.gap
+            visible: false
+            sprite: "icon:mic_off"
+            kind: Button.Danger
+            tip: Language.pick("Mikrofonunu aç", "Turn your microphone on")
+            onClicked: hub.UnMuteEvent()
+        }
+
+        QuickActionsBar {
+            id: quickActions
+        }
+
+        SlidePreview {
+            id: slidePreview
+        }
+
+        UploadErrorPanel {
+            id: uploadError
+        }
+
+        SlideLoadingBar {
+            id: loadingBar
         }
     }
 }

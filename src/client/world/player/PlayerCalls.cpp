@@ -1,7 +1,9 @@
+#include "client/stage/voice/AgoraManager.h"
 #include "client/startup/config/ConfigObject.h"
 #include "client/startup/session/PlayerInfoClass.h"
 #include "client/world/channel/WebSocketClient.h"
 #include "client/world/control/ThirdPersonControllerScript.h"
+#include "client/world/player/PlayerInterestGroupController.h"
 #include "client/world/player/PlayerManager.h"
 #include "engine/scene/Scenes.h"
 #include "net/rooms/Network.h"
@@ -173,6 +175,14 @@ void PlayerManager::BanPlayerEvent()
     StartRoutine(DisconnectAgora());
 }
 
+void PlayerManager::SendInterestGroup(quint8 group)
+{
+    if (!SenderMay(RoleControl::Security))
+        return;
+    if (const Ref<PlayerInterestGroupController> groups = Object().Get<PlayerInterestGroupController>())
+        groups->ChangePhotonInterestGroup(group);
+}
+
 void PlayerManager::retireStandEmployee(QString /*playerId*/)
 {
     isEmployee = false;
@@ -191,11 +201,15 @@ void PlayerManager::JoinRoom(const QString& roomID, const QString& sceneName, co
 
 Routine PlayerManager::DisconnectAgora()
 {
+    if (agoraManager)
+        agoraManager->DisconnectChannel();
     co_await StartRoutine(DisconnectSession());
 }
 
 Routine PlayerManager::DisconnectSession()
 {
+    if (agoraManager)
+        agoraManager->DestroyAgora();
     Network::Client().LeaveRoom();
     Network::Client().Disconnect();
     co_await NextFrame();

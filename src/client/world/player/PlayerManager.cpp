@@ -3,6 +3,7 @@
 #include "client/avatar/body/AvatarBodySettings.h"
 #include "client/avatar/builder/LoadAvatar.h"
 #include "client/backend/APIManager.h"
+#include "client/stage/voice/AgoraManager.h"
 #include "client/startup/routines/CoroutineQueue.h"
 #include "client/startup/session/PlayerInfoClass.h"
 #include "client/world/Layer.h"
@@ -92,6 +93,7 @@ void PlayerManager::OnStart()
 
     playerId = photonView->Owner().userId;
     Object().SetName(playerId);
+    JoinStage();
 
     if (IsLocal())
         StartLocal();
@@ -192,8 +194,10 @@ void PlayerManager::OnFrame()
     if (leaveStandBut && IsLocal())
         leaveStandBut.SetActive(isEmployee);
     KeepMuteIcon();
+    ShowTalking();
 
     if (IsLocal()) {
+        ApplyMicrophoneOnConnect();
         colliderTimer = std::min(colliderTimer + Time::Delta(), kColliderTimerLimit);
         UpdateIdle();
     } else if (emoticonParentObj) {
@@ -297,6 +301,31 @@ void PlayerManager::KeepMuteIcon()
     }
 }
 
+void PlayerManager::ShowTalking()
+{
+    const bool shown = talkingIconObj && talkingIconObj.ActiveSelf();
+    if (isSpeaking == shown && talkingIconObj)
+        return;
+    if (talkingIconObj)
+        talkingIconObj.SetActive(isSpeaking);
+    // The local avatar's animator follows the voice manager; a remote one follows the replicated flag.
+    if (!IsLocal() && playerAnimator)
+        playerAnimator->SetBool("Talking", isSpeaking);
+}
+
+void PlayerManager::ApplyMicrophoneOnConnect()
+{
+    if (!VoiceScene() || agoraConnected || !agoraManager || !agoraManager->app || !agoraManager->app->mRtcEngine)
+        return;
+    if (agoraManager->app->mRtcEngine->ConnectionState() != Voice::ConnectionState::Connected)
+        return;
+    if (micIsMuted)
+        CallLater(kMuteAgainSeconds, &PlayerManager::MuteEvent);
+    else
+        CallLater(kUnmuteAgainSeconds, &PlayerManager::UnMuteEvent);
+    agoraConnected = true;
+}
+
 void PlayerManager::RepairIdentity()
 {
     if (playerId.isEmpty() && IsLocal())
@@ -359,6 +388,17 @@ void PlayerManager::BuildAvatarOnce()
     else
         queue->queue.EnqueueAction(CreateLocalAvatar());
     avatarLoaded = true;
+    BindVoiceManager();
+}
+
+void PlayerManager::BindVoiceManager()
+{
+    if (!VoiceScene())
+        return;
+    agoraManager = AgoraManager::Find();
+    // Handing the local hub over starts the voice engine.
+    if (agoraManager && IsLocal())
+        agoraManager->localPlayerManager = this;
 }
 
 Routine PlayerManager::CreateLocalAvatar()
@@ -454,7 +494,22 @@ void PlayerManager::ForwardAnimatorTrigger(const QString& name)
 void PlayerManager::MuteEvent()
 {
     WebSocketClient::PublishMicStatus("Closed");
-    // The microphone itself belongs to the scene's voice manager; without one only the status is published.
+    if (!VoiceScene() || mutedByAdmin || !agoraManager || !agoraManager->app || !agoraManager->app->mRtcEngine)
+        return;
+    SetMicrophone(true);
+}
+
+void PlayerManager::SetMicrophone(bool muted)
+{
+    if (unMuteBut)
+        unMuteBut.SetActive(muted);
+    if (muteBut)
+        muteBut.SetActive(!muted);
+    micIsMuted = muted;
+    Log::Info(muted ? "Microphone closed" : "Microphone opened");
+    Preferences::SetInt(kMicStatus, muted ? 1 : 0);
+    PlayerInfoClass::isMuted = muted;
+    agoraManager->MuteLocalAudio(muted);
 }
 
 void PlayerManager::UnMuteEvent()
@@ -465,10 +520,12 @@ void PlayerManager::UnMuteEvent()
     }
     // A ban and a moderator's mute hold everywhere, in the audience too, where only 2D voice may speak. A refused
     // unmute tells the backend nothing, as the microphone stays closed.
-    const bool refused = PlayerInfoClass::banLevel > 0 || mutedByAdmin || (onAudianceMode && audio3dMeter != 0);
+    const bool refused = PlayerInfoClass::banLevel > 0 || mutedByAdmin || (onAudianceMode && audio3dMeter != 0)
+                         || !agoraManager || !agoraManager->app || !agoraManager->app->mRtcEngine;
     if (refused)
         return;
     WebSocketClient::PublishMicStatus("Open");
+    SetMicrophone(false);
 }
 
 // Statistics
@@ -517,6 +574,7 @@ void PlayerManager::OnCollisionEnter(GameObject other)
 
 void PlayerManager::OnDestroy()
 {
+    FreeStage();
     if (WebSocketClient::playerManager == this)
         WebSocketClient::playerManager = nullptr;
 }

@@ -6,17 +6,23 @@
 #include "net/rooms/NetworkBehaviour.h"
 
 class APIManager;
+class AgoraManager;
 class Animator;
 class AnimatorView;
 class CoroutineQueueActive;
 class LoadAvatar;
 class NetworkView;
+class PresentationManager;
 class SceneSettings;
+class SlideSyncScript;
 class ThirdPersonControllerScript;
 Q_MOC_INCLUDE("client/backend/APIManager.h")
+Q_MOC_INCLUDE("client/stage/voice/AgoraManager.h")
 Q_MOC_INCLUDE("engine/animation/Animator.h")
 Q_MOC_INCLUDE("net/rooms/AnimatorView.h")
 Q_MOC_INCLUDE("client/world/control/ThirdPersonControllerScript.h")
+Q_MOC_INCLUDE("client/stage/presenter/PresentationManager.h")
+Q_MOC_INCLUDE("client/stage/slides/SlideSyncScript.h")
 
 /// The hub of a player object. Every client holds one copy per participant: the copy whose network view this client
 /// owns acts for the user, every other copy mirrors a remote participant from the stream and from remote calls.
@@ -42,6 +48,8 @@ class PlayerManager : public NetworkBehaviour {
     SCENE_OPTIONAL_OBJECT(GameObject, backgroundMusicObject)
     SCENE_OPTIONAL_OBJECT(GameObject, snowEffectObject)
     SCENE_OPTIONAL_OBJECT(GameObject, muteIconForNameCanvas)
+    /// Shown over the head while the participant talks.
+    SCENE_OPTIONAL_OBJECT(GameObject, talkingIconObj)
     SCENE_OPTIONAL_OBJECT(GameObject, adminIconObj)
     SCENE_OPTIONAL_OBJECT(GameObject, moderatorIconObj)
     SCENE_OPTIONAL_OBJECT(GameObject, cameramanIconObj)
@@ -52,6 +60,13 @@ class PlayerManager : public NetworkBehaviour {
     SCENE_OPTIONAL_OBJECT(GameObject, quizMasterIconObj)
     SCENE_OPTIONAL_OBJECT(Label, playerNameText)
     SCENE_OPTIONAL_OBJECT(Label, companyNameText)
+    // The stage's interface objects: the presenter's button bar, slide preview, upload error and player list
+    SCENE_OPTIONAL_OBJECT(GameObject, panelQuickActionsObj)
+    SCENE_OPTIONAL_OBJECT(GameObject, pdfViewImage)
+    SCENE_OPTIONAL_OBJECT(GameObject, uploadErrorCanvas)
+    SCENE_OPTIONAL_OBJECT(GameObject, playerListAnnouncer)
+    /// The object of the slide upload's bar, which carries its `PdfLoadingBar`.
+    SCENE_OPTIONAL_OBJECT(GameObject, pdfLoadingBar)
     /// Emoticon effect templates, by name.
     SCENE_VALUE(QString, smileEmoticon, "EmoticonSmile")
     SCENE_VALUE(QString, likeEmoticon, "EmoticonLike")
@@ -74,6 +89,9 @@ public:
     static constexpr float kIdleSeconds = 5;
     static constexpr float kColliderTimerLimit = 1.5f;
     static constexpr float kStatisticsSeconds = 60;
+    /// After the first connected voice state, the microphone's state is applied again: closed sooner than opened.
+    static constexpr float kMuteAgainSeconds = 1.5f;
+    static constexpr float kUnmuteAgainSeconds = 2.0f;
 
     enum class TRANSLATION_CHANNEL { Default, Channel1, Channel2, Channel3 };
     Q_ENUM(TRANSLATION_CHANNEL)
@@ -121,6 +139,8 @@ public:
     bool onIdleAnimation = false;
     /// Inside the audience of a stage, where only 2D voice may speak.
     bool onAudianceMode = false;
+    /// The first connected voice state of the current channel has been handled.
+    bool agoraConnected = false;
     float colliderTimer = 0;
     float idleTimer = 0;
     QString lastCollidedObjectNameForSocket;
@@ -131,7 +151,12 @@ public:
     Ref<NetworkView> photonView;
     Ref<ThirdPersonControllerScript> personControllerScript;
     Ref<CoroutineQueueActive> queue;
+    /// The scene's voice manager, once the avatar is built in a voice scene; null elsewhere.
+    Ref<AgoraManager> agoraManager;
     Ref<Animator> playerAnimator;
+    /// The scene's stage state and this player's presenter controller; null in a scene without the stage.
+    Ref<SlideSyncScript> slideSyncScript;
+    Ref<PresentationManager> presentationManager;
     /// The avatar builder on the player object.
     Ref<LoadAvatar> loadAvatar;
     /// The scene's backend client, which fetches the avatar's snapshot; null in a scene without one.
@@ -148,6 +173,8 @@ public:
     Q_INVOKABLE void UnMuteEvent();
     Q_INVOKABLE void IdleEvent() { isIdle = true; }
     Q_INVOKABLE void BusyEvent() { isIdle = false; }
+    /// After a channel switch: the first connected state of the new channel applies the microphone's state again.
+    void AgoraCheckMicStatus() { agoraConnected = false; }
 
     /// Puts a built avatar under the player object and binds it: network view, animator, control.
     void AttachAvatar(GameObject builtAvatar);
@@ -169,7 +196,12 @@ public:
     Q_INVOKABLE REMOTE_CALL void GoToNewScene(QString roomID);
     Q_INVOKABLE REMOTE_CALL void QuitApplication();
     Q_INVOKABLE REMOTE_CALL void BanPlayerEvent();
+    Q_INVOKABLE REMOTE_CALL void SendInterestGroup(quint8 group);
     Q_INVOKABLE REMOTE_CALL void retireStandEmployee(QString playerId);
+    Q_INVOKABLE REMOTE_CALL void AnnouncerOnScene(QString name);
+    Q_INVOKABLE REMOTE_CALL void AnnouncerLeftScene(QString name);
+    Q_INVOKABLE REMOTE_CALL void AssigneAnnouncer();
+    Q_INVOKABLE REMOTE_CALL void LeftPresenter();
 
     // Sending, on the local hub
     Q_INVOKABLE void SmileEmoticonBtnEvent();
@@ -200,6 +232,10 @@ private:
     void OnFrame() override;
 
     void StartLocal();
+    /// Finds the stage state and adds the presenter controller, in scenes with the stage.
+    void JoinStage();
+    /// A presenter who goes frees the stage on every client.
+    void FreeStage();
     /// Whether the scene's kind is one of `kinds`.
     bool SceneIs(std::initializer_list<int> kinds) const;
     bool VoiceScene() const;
@@ -211,6 +247,11 @@ private:
     void RequestSnapshot();
     void ShowRoleIcon();
     void KeepMuteIcon();
+    void ShowTalking();
+    void BindVoiceManager();
+    void ApplyMicrophoneOnConnect();
+    /// Closes or opens the microphone: buttons, preference, session and engine.
+    void SetMicrophone(bool muted);
     void RepairIdentity();
     void UpdateIdle();
     Routine SendStatics();

@@ -1,0 +1,107 @@
+#include "engine/media/MachineAudio.h"
+
+#include <QAudioDevice>
+#include <QAudioFormat>
+#include <QAudioSink>
+#include <QAudioSource>
+#include <QMediaDevices>
+
+namespace {
+
+QAudioFormat Format()
+{
+    QAudioFormat format;
+    format.setSampleRate(Audio::kRate);
+    format.setChannelCount(1);
+    format.setSampleFormat(QAudioFormat::Int16);
+    return format;
+}
+
+} // namespace
+
+MachineMicrophone::MachineMicrophone() = default;
+
+MachineMicrophone::~MachineMicrophone()
+{
+    Stop();
+}
+
+bool MachineMicrophone::Start(QString& error)
+{
+    Stop();
+    const QAudioDevice device = QMediaDevices::defaultAudioInput();
+    if (device.isNull()) {
+        error = "there is no microphone";
+        return false;
+    }
+    source = std::make_unique<QAudioSource>(device, Format());
+    // A small buffer keeps the delay of capture low.
+    source->setBufferSize(Audio::kFrame * 2 * 2);
+    stream = source->start();
+    if (!stream) {
+        error = "the microphone " + device.description() + " could not be opened";
+        source.reset();
+        return false;
+    }
+    return true;
+}
+
+qsizetype MachineMicrophone::Read(qint16* into, qsizetype max)
+{
+    if (!stream)
+        return 0;
+    return qMax<qint64>(0, stream->read(reinterpret_cast<char*>(into), max * 2)) / 2;
+}
+
+void MachineMicrophone::Stop()
+{
+    if (source)
+        source->stop();
+    stream = nullptr;
+    source.reset();
+}
+
+MachineSpeaker::MachineSpeaker() = default;
+
+MachineSpeaker::~MachineSpeaker()
+{
+    Stop();
+}
+
+bool MachineSpeaker::Start(QString& error)
+{
+    Stop();
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (device.isNull()) {
+        error = "there is no speaker";
+        return false;
+    }
+    sink = std::make_unique<QAudioSink>(device, Format());
+    sink->setBufferSize(Audio::kRate / 1000 * kBufferMs * 2);
+    stream = sink->start();
+    if (!stream) {
+        error = "the speaker " + device.description() + " could not be opened";
+        sink.reset();
+        return false;
+    }
+    return true;
+}
+
+qsizetype MachineSpeaker::Free()
+{
+    return sink && stream ? sink->bytesFree() / 2 : 0;
+}
+
+void MachineSpeaker::Write(const qint16* samples, qsizetype count)
+{
+    if (stream)
+        stream->write(reinterpret_cast<const char*>(samples), count * 2);
+}
+
+void MachineSpeaker::Stop()
+{
+    if (sink)
+        sink->stop();
+    stream = nullptr;
+    sink.reset();
+}

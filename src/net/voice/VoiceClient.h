@@ -1,0 +1,176 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+class VoiceWorker;
+
+namespace Voice {
+
+/// As the voice service's engines number them; the numbers are only for logs.
+enum class ConnectionState {
+    Disconnected = 1,
+    Connecting = 2,
+    Connected = 3,
+    Reconnecting = 4,
+    Failed = 5,
+};
+
+enum class ClientRole {
+    /// Speaks and listens.
+    Broadcaster = 1,
+    /// Listens only; the service forwards nothing it sends.
+    Audience = 2,
+};
+
+enum class OfflineReason {
+    /// The user left the channel.
+    Quit = 0,
+    /// Its link to the service dropped.
+    Dropped = 1,
+    /// It became an audience member, so it is no longer heard.
+    BecameAudience = 2,
+};
+
+/// Codes of `VoiceClient::error` and `VoiceClient::warning`. Errors end or refuse a join; warnings leave it working.
+enum Code : int {
+    /// The address is not a usable "wss:" address.
+    InvalidAddress = 2,
+    /// The service could not be reached, or its certificate was not trusted.
+    ServiceUnreachable = 3,
+    /// The link to the service dropped while in a channel; the client tries again.
+    LinkDropped = 4,
+    /// The service turned the join down.
+    JoinRefused = 17,
+    /// The service does not know the application id.
+    InvalidAppId = 101,
+    /// The service sent something its protocol does not have.
+    ProtocolError = 200,
+    /// Warning: no microphone could be opened; the user is heard by nobody but still hears the others.
+    NoMicrophone = 1017,
+    /// Warning: no speaker could be opened; the others are not heard here.
+    NoSpeaker = 1018,
+};
+
+/// The text that goes with a code.
+QString Describe(int code);
+
+const char* Name(ConnectionState state);
+const char* Name(ClientRole role);
+const char* Name(OfflineReason reason);
+
+/// One entry of a level report.
+struct SpeakerLevel {
+    /// 0 for the local user.
+    quint32 uid = 0;
+    /// 0 to 255.
+    int volume = 0;
+    /// The voice-activity detector heard speech in the last interval.
+    bool voice = false;
+};
+
+/// Where and as what the client joins.
+struct Settings {
+    /// A "wss:" address; the certificate is always verified (a deployment may name one more to trust).
+    QUrl address;
+    QString appId;
+};
+
+} // namespace Voice
+
+/// One client of the voice service: it joins one named channel at a time over a TLS web socket, sends the local
+/// microphone as Opus (48 kHz mono, 20 ms frames, nothing while silent) and plays each remote speaker through its own
+/// jitter buffer into one mix, with a per-user volume that may be set before that user joins. Capture, coding and
+/// mixing run on a thread of the client's own; every signal is emitted on the thread that made the client (the main
+/// thread), always later than the call that caused it. The microphone and the speaker are those of `AudioDevices`
+/// (`src/engine/media`), so a test or the driver may put a generated tone and a recording in their place. With no
+/// microphone or speaker the client warns once and goes on. `Leave()` and `UnloadEngine()` always end in
+/// `Disconnected`.
+class VoiceClient : public QObject {
+    Q_OBJECT
+
+public:
+    explicit VoiceClient(QObject* parent = nullptr);
+    ~VoiceClient() override;
+
+    // Engine
+    /// False, with nothing changed, when an engine is already loaded.
+    bool LoadEngine(const Voice::Settings& settings);
+    /// Leaves any channel at once (no events follow) and ends the worker. Harmless without an engine.
+    void UnloadEngine();
+    bool EngineLoaded() const { return worker != nullptr; }
+
+    // Channel
+    /// Joins `channel` as the current role; the service assigns the user id. A join while in a channel leaves that
+    /// channel first. `publishVideo` is kept for the video layer, which is not in this client. Without an engine it
+    /// does nothing.
+    void Join(const QString& channel, bool publishVideo);
+    /// Leaves the channel; `leftChannel` follows and the state becomes `Disconnected`, also when not connected.
+    void Leave();
+    /// The role applies to the current channel at once and to later joins.
+    void SetClientRole(Voice::ClientRole role);
+    Voice::ClientRole Role() const { return role; }
+    QString Channel() const { return channel; }
+    /// The id of the last join success; 0 before it.
+    quint32 LocalUid() const { return localUid; }
+    /// As of the events delivered so far.
+    Voice::ConnectionState ConnectionState() const { return state; }
+    bool PublishingVideo() const { return publishVideo; }
+
+    // Audio
+    /// A muted microphone sends nothing; its level is still reported.
+    void MuteLocalAudioStream(bool muted);
+    bool LocalAudioMuted() const { return muted; }
+    /// 0 to 100 (clamped), for that user id from now on, whether or not it has joined yet. Default 100.
+    void AdjustUserPlaybackSignalVolume(quint32 uid, int volume);
+    int UserPlaybackSignalVolume(quint32 uid) const;
+    /// Level reports every `intervalMs` (0 stops them), smoothed over `smooth` intervals; `reportVad` fills
+    /// `SpeakerLevel::voice`. Off until called.
+    void EnableAudioVolumeIndication(int intervalMs, int smooth, bool reportVad);
+
+    /// The microphone and speaker could be opened (both false before the first join).
+    bool HasMicrophone() const { return microphone; }
+    bool HasSpeaker() const { return speaker; }
+
+signals:
+    void joinChannelSuccess(const QString& channel, quint32 uid, int elapsedMs);
+    void userJoined(quint32 uid, int elapsedMs);
+    void userOffline(quint32 uid, Voice::OfflineReason reason);
+    void leftChannel();
+    void clientRoleChanged(Voice::ClientRole previous, Voice::ClientRole next);
+    /// The local user is `uid` 0 and always listed while in a channel, silent or not; remote users are listed while
+    /// they are heard. `totalVolume` is the level of the mix played, 0 to 255.
+    void audioVolumeIndication(const std::vector<Voice::SpeakerLevel>& speakers, int totalVolume);
+    void connectionStateChanged(Voice::ConnectionState state);
+    void warning(int code, const QString& description);
+    void error(int code, const QString& description);
+
+private:
+    friend class VoiceWorker;
+    void Follow(Voice::ConnectionState next);
+
+    std::unique_ptr<VoiceWorker> worker;
+    /// Counts engines, so that what an unloaded one posted is dropped.
+    quint64 generation = 0;
+    std::map<quint32, int> volumes;
+    struct {
+        int intervalMs = 0;
+        int smooth = 1;
+        bool reportVad = false;
+    } indication;
+    QString channel;
+    quint32 localUid = 0;
+    Voice::ClientRole role = Voice::ClientRole::Broadcaster;
+    Voice::ConnectionState state = Voice::ConnectionState::Disconnected;
+    bool publishVideo = false;
+    bool muted = false;
+    bool microphone = false;
+    bool speaker = false;
+};
+
+Q_DECLARE_METATYPE(Voice::SpeakerLevel)

@@ -1,0 +1,155 @@
+#pragma once
+
+#include "net/rooms/wire/Messages.h"
+
+/// The messages of the voice protocol, in the byte form of the room protocol (`Wire::Writer`, `Wire::Reader`): each
+/// structure lists its fields once, and its position in its variant is its one-byte code. Audio travels as one Opus
+/// packet of 20 ms per message, numbered by the sender's frame clock, which runs on through silence so that a gap in
+/// the numbers is time that passed.
+namespace VoiceWire {
+
+inline constexpr quint8 kProtocol = 1;
+/// The largest Opus packet there is.
+inline constexpr qsizetype kMaxPacket = 1275;
+/// Channel names longer than this are refused.
+inline constexpr qsizetype kMaxChannelName = 256;
+
+/// Codes of `Refused`; the client reports them as its errors of the same number.
+inline constexpr qint32 kJoinRefused = 17;
+inline constexpr qint32 kInvalidAppId = 101;
+
+enum class Role : quint8 { Broadcaster = 1, Audience = 2 };
+enum class Offline : quint8 { Quit = 0, Dropped = 1, BecameAudience = 2 };
+
+// Requests
+
+struct Hello {
+    quint8 protocol = kProtocol;
+    QString appId;
+    template <class A>
+    void Fields(A& a)
+    {
+        a(protocol, appId);
+    }
+};
+
+struct Join {
+    QString channel;
+    quint8 role = quint8(Role::Broadcaster);
+    template <class A>
+    void Fields(A& a)
+    {
+        a(channel, role);
+    }
+};
+
+struct Leave {
+    template <class A>
+    void Fields(A&)
+    {
+    }
+};
+
+struct SetRole {
+    quint8 role = quint8(Role::Broadcaster);
+    template <class A>
+    void Fields(A& a)
+    {
+        a(role);
+    }
+};
+
+struct Speak {
+    quint32 frame = 0;
+    QByteArray packet;
+    template <class A>
+    void Fields(A& a)
+    {
+        a(frame, packet);
+    }
+};
+
+using Request = std::variant<Hello, Join, Leave, SetRole, Speak>;
+
+// Notices
+
+struct Refused {
+    qint32 code = 0;
+    QString reason;
+    template <class A>
+    void Fields(A& a)
+    {
+        a(code, reason);
+    }
+};
+
+/// The broadcasters already in the channel come with the join.
+struct Joined {
+    QString channel;
+    quint32 uid = 0;
+    std::vector<quint32> broadcasters;
+    template <class A>
+    void Fields(A& a)
+    {
+        a(channel, uid, broadcasters);
+    }
+};
+
+struct UserJoined {
+    quint32 uid = 0;
+    template <class A>
+    void Fields(A& a)
+    {
+        a(uid);
+    }
+};
+
+struct UserOffline {
+    quint32 uid = 0;
+    quint8 reason = quint8(Offline::Quit);
+    template <class A>
+    void Fields(A& a)
+    {
+        a(uid, reason);
+    }
+};
+
+struct Left {
+    template <class A>
+    void Fields(A&)
+    {
+    }
+};
+
+struct RoleChanged {
+    quint8 previous = 0;
+    quint8 next = 0;
+    template <class A>
+    void Fields(A& a)
+    {
+        a(previous, next);
+    }
+};
+
+struct Heard {
+    quint32 uid = 0;
+    quint32 frame = 0;
+    QByteArray packet;
+    template <class A>
+    void Fields(A& a)
+    {
+        a(uid, frame, packet);
+    }
+};
+
+using Notice = std::variant<Refused, Joined, UserJoined, UserOffline, Left, RoleChanged, Heard>;
+
+/// A role byte from the wire, or nothing when it names no role.
+inline std::optional<Role> RoleOf(quint8 byte)
+{
+    if (byte == quint8(Role::Broadcaster) || byte == quint8(Role::Audience))
+        return Role(byte);
+    return std::nullopt;
+}
+
+} // namespace VoiceWire
