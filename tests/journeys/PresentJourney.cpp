@@ -71,9 +71,7 @@ void StandBefore(Client& listener, const QString& listenerId, const QVector3D& s
 {
     const QVector3D away = QVector3D(0.6f, 0, 0.8f) * metres;
     const QVector3D at = speakerAt + away;
-    listener.Ask("place", {{"path", listenerId},
-                           {"position", {at.x(), at.y(), at.z()}},
-                           {"degrees", 180}});
+    listener.Ask("place", {{"path", listenerId}, {"position", {at.x(), at.y(), at.z()}}, {"degrees", 180}});
 }
 
 QVector3D Where(Client& client, const QString& id)
@@ -101,7 +99,8 @@ void VoiceHalf(LocalServices& services)
     EXPECT_TRUE(channel.startsWith("foyerID")) << channel.toStdString();
     EXPECT_TRUE(channel.endsWith("G1")) << channel.toStdString();
     EXPECT_EQ(TextOf(Voice(bora), "channel"), channel);
-    bora.WaitUntil("Ada's voice id", [&] { return TextOf(VoiceOf(bora, adaId), "agoraID") == TextOf(Voice(ada), "uid"); });
+    bora.WaitUntil("Ada's voice id",
+                   [&] { return TextOf(VoiceOf(bora, adaId), "agoraID") == TextOf(Voice(ada), "uid"); });
     // Visitors enter with the microphone closed, which the hub applies again a moment after connecting; then Ada
     // opens hers.
     ada.WaitUntil("Ada's closed microphone", [&] { return ada.Log().contains("Microphone closed"); });
@@ -117,7 +116,8 @@ void VoiceHalf(LocalServices& services)
     ada.Ask("place", {{"path", adaId}, {"position", {adaAt.x(), adaAt.y(), adaAt.z()}}, {"degrees", 0}});
     StandBefore(bora, boraId, adaAt, kNear);
     ada.Ask("microphoneTone", {{"frequency", kToneHz}, {"amplitude", kToneAmplitude}});
-    bora.WaitUntil("the volume of Ada near by", [&] { return VoiceOf(bora, adaId).value("volume", -1) == kNearVolume; });
+    bora.WaitUntil("the volume of Ada near by",
+                   [&] { return VoiceOf(bora, adaId).value("volume", -1) == kNearVolume; });
     bora.WaitUntil("Ada's voice", [&] { return Heard(bora) > 0.02f; });
     LetSoundSettle(bora);
     const float near = Heard(bora);
@@ -127,7 +127,8 @@ void VoiceHalf(LocalServices& services)
 
     // Bora steps back across the room: Ada fades.
     StandBefore(bora, boraId, adaAt, kFar);
-    bora.WaitUntil("the volume of Ada far away", [&] { return VoiceOf(bora, adaId).value("volume", -1) == kFarVolume; });
+    bora.WaitUntil("the volume of Ada far away",
+                   [&] { return VoiceOf(bora, adaId).value("volume", -1) == kFarVolume; });
     LetSoundSettle(bora);
     const float far = Heard(bora);
     std::cout << "Ada's tone at Bora: " << near << " at " << kNear << " m, " << far << " at " << kFar << " m"

@@ -103,7 +103,7 @@ Node {
                     color: Theme.success
 
                     // A gentle beat while the participant talks.
-                    SequentialAnimation on scale {
+                    SequentialAnimation on scale  {
                         running: talkingIcon.visible
                         loops: Animation.Infinite
 
