@@ -102,6 +102,7 @@ private:
     void JoinChannel(const VoiceRules::Join& plan, const QString& channel, bool video);
     void OnJoinChannelSucces(const QString& channel, quint32 uid, int elapsed);
     void TellUser(int code, bool isError);
+    void TellMissingDevices();
     Routine Switch(JoinOperation join);
 
     AGORA_STATE currentAgoraState = AGORA_STATE::DISCONNECTED;
@@ -109,4 +110,9 @@ private:
     RoutineHandle pendingSwitch;
     bool permissionAsked = false;
     bool serviceTold = false;
+    static constexpr int kMicrophone = 1;
+    static constexpr int kSpeaker = 2;
+    static constexpr float kDeviceNoticeSeconds = 0.5f;
+    int missingDevices = 0;
+    bool deviceNoticePending = false;
 };
