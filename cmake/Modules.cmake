@@ -28,9 +28,14 @@ function(quorlin_refresh_moc target sources)
 endfunction()
 
 # Makes everything below `folder` (C++, QML, SVG, shaders) one static library that is also the QML module `uri`.
-# A new file needs no entry anywhere. Further arguments go to qt_add_qml_module.
+# A new file needs no entry anywhere. `EXCLUDE regex` leaves out the C++ files whose paths match, for a part that is a
+# library of its own. Further arguments go to qt_add_qml_module.
 function(quorlin_module target uri folder)
+    cmake_parse_arguments(PARSE_ARGV 3 module "" "EXCLUDE" "")
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
+    if(module_EXCLUDE)
+        list(FILTER sources EXCLUDE REGEX ${module_EXCLUDE})
+    endif()
     file(GLOB_RECURSE qml CONFIGURE_DEPENDS ${folder}/*.qml)
     file(GLOB_RECURSE resources CONFIGURE_DEPENDS ${folder}/*.svg ${folder}/*.vert ${folder}/*.frag)
 
@@ -50,7 +55,7 @@ function(quorlin_module target uri folder)
     quorlin_use_base(${target})
     qt_add_qml_module(${target} URI ${uri} VERSION 1.0 RESOURCE_PREFIX /qt/qml NO_CACHEGEN NO_LINT
         OUTPUT_DIRECTORY ${QT_QML_OUTPUT_DIRECTORY}/${path}
-        SOURCES ${sources} QML_FILES ${qml} RESOURCES ${resources} ${ARGN})
+        SOURCES ${sources} QML_FILES ${qml} RESOURCES ${resources} ${module_UNPARSED_ARGUMENTS})
 
     # The generated type registration includes headers by base name. Only that file gets the folders, so that a new
     # folder does not change the command line of every other.

@@ -16,6 +16,9 @@ namespace {
 constexpr const char* kCertificate = "certificate.pem";
 constexpr const char* kKey = "key.pem";
 constexpr const char* kDeployment = "deployment.json";
+constexpr const char* kStorageFolder = "storage";
+constexpr const char* kSlideBucket = "qor-file-share";
+constexpr const char* kStorageRegion = "eu-central-1";
 constexpr int kPasswordLength = 12;
 /// The application id that the voice service lets in; the deployment hands it to the client.
 const QString kVoiceAppId = "quorlin";
@@ -53,6 +56,7 @@ Services::Services(const QString& dataFolder) : folder(dataFolder)
         store->SetSetting("samplePassword", samplePassword);
     }
     SampleEvent::Seed(*store, samplePassword);
+    MakeStorage();
     MakeIdentity();
 
     Backend::Register(backend, *store);
@@ -73,6 +77,24 @@ void Services::ServeContent()
     }
 }
 
+void Services::MakeStorage()
+{
+    const auto setting = [&](const char* key, const std::function<QString()>& make) {
+        if (auto value = store->Setting(key))
+            return *value;
+        const QString value = make();
+        store->SetSetting(key, value);
+        return value;
+    };
+    storageAccount = {
+        .accessKeyId = setting("storageAccessKeyId", [] { return "QOR" + Secrets::RandomHex(8).toUpper(); }),
+        .secretAccessKey = setting("storageSecretAccessKey", [] { return Secrets::RandomHex(20); }),
+        .region = kStorageRegion,
+    };
+    storage = std::make_unique<ObjectStore>(folder.filePath(kStorageFolder), storageAccount);
+    storage->MakeBucket(kSlideBucket);
+}
+
 void Services::MakeIdentity()
 {
     if (!folder.exists(kCertificate) || !folder.exists(kKey)) {
@@ -85,7 +107,8 @@ void Services::MakeIdentity()
     const QSslKey key(Read(folder.filePath(kKey)), QSsl::Ec, QSsl::Pem);
     if (certificate.isNull() || key.isNull())
         throw std::runtime_error("the certificate or key in the data folder cannot be read");
-    for (HttpService* server : {&backend, &channelServer})
+    for (QAbstractHttpServer* server :
+         std::initializer_list<QAbstractHttpServer*>{&backend, &channelServer, storage.get()})
         server->sslSetup(certificate, key);
 }
 
@@ -105,11 +128,15 @@ QString Services::Start()
         && !voice.Start(0, folder.filePath(kCertificate), folder.filePath(kKey), kVoiceAppId))
         throw std::runtime_error("the voice service cannot listen: " + voice.Error().toStdString());
     store->SetSetting("voicePort", QString::number(voice.Port()));
-    return WriteDeployment(backendPort, channelPort, rooms.Port(), voice.Port());
+    const quint16 storagePort = storage->Listen(port("storagePort"));
+    store->SetSetting("storagePort", QString::number(storagePort));
+    return WriteDeployment(backendPort, channelPort, rooms.Port(), voice.Port(), storagePort);
 }
 
-QString Services::WriteDeployment(quint16 backendPort, quint16 channelPort, quint16 roomPort, quint16 voicePort)
+QString Services::WriteDeployment(quint16 backendPort, quint16 channelPort, quint16 roomPort, quint16 voicePort,
+                                  quint16 storagePort)
 {
+    const std::string storageBase = "https://127.0.0.1:" + std::to_string(storagePort) + "/";
     const std::string backendBase = "https://127.0.0.1:" + std::to_string(backendPort) + "/";
     const std::string channelBase = "https://127.0.0.1:" + std::to_string(channelPort) + "/";
     const Json set = {
@@ -149,7 +176,11 @@ QString Services::WriteDeployment(quint16 backendPort, quint16 channelPort, quin
           {"PhotonAppIdRealtime", "quorlin"},
           {"contentCatalogueURL", backendBase + "content/" + ContentShelf::kCatalogue},
           {"roomServiceURL", "wss://127.0.0.1:" + std::to_string(roomPort) + "/"},
-          {"voiceServiceURL", "wss://127.0.0.1:" + std::to_string(voicePort) + "/"}}},
+          {"voiceServiceURL", "wss://127.0.0.1:" + std::to_string(voicePort) + "/"},
+          {"storageServiceURL", storageBase},
+          {"AwsAccessKeyID", storageAccount.accessKeyId.toStdString()},
+          {"AwsSecretAccessKey", storageAccount.secretAccessKey.toStdString()},
+          {"Awspdfsharelink", storageBase + kSlideBucket + "/"}}},
     };
     const QString path = folder.absoluteFilePath(kDeployment);
     Write(path, QByteArray::fromStdString(deployment.dump(2)) + '\n', QFile::ReadOwner | QFile::WriteOwner);

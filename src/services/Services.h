@@ -6,6 +6,7 @@
 #include "services/core/HttpService.h"
 #include "services/core/Store.h"
 #include "services/rooms/RoomService.h"
+#include "services/storage/ObjectStore.h"
 #include "services/voice/VoiceService.h"
 
 #include <QDir>
@@ -29,7 +30,10 @@ private:
     void MakeIdentity();
     /// Serves the venue bundles that the build made, under /content/ of the backend.
     void ServeContent();
-    QString WriteDeployment(quint16 backendPort, quint16 channelPort, quint16 roomPort, quint16 voicePort);
+    /// The object store's account and its slide bucket.
+    void MakeStorage();
+    QString WriteDeployment(quint16 backendPort, quint16 channelPort, quint16 roomPort, quint16 voicePort,
+                            quint16 storagePort);
 
     QDir folder;
     std::unique_ptr<Store> store;
@@ -39,6 +43,8 @@ private:
     ContentShelf content{ContentShelf::BuiltFolder()};
     /// On a thread of its own, so that a slow request elsewhere never holds up a room.
     RoomService rooms;
+    std::unique_ptr<ObjectStore> storage;
+    SignatureCheck::Account storageAccount;
     /// Likewise, so that a slow login never stalls speech.
     VoiceService voice;
     QString samplePassword;

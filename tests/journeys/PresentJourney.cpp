@@ -1,5 +1,7 @@
+#include "support/Slides.h"
 #include "support/Visits.h"
 
+#include <QElapsedTimer>
 #include <QtMath>
 
 namespace {
@@ -190,4 +192,196 @@ TEST(journey, present)
 {
     LocalServices services;
     VoiceHalf(services);
+}
+
+namespace onstage {
+
+QString Me(Client& client)
+{
+    return TextOf(client.Ask("room"), "me");
+}
+
+bool Built(Client& client, const QString& id)
+{
+    return client.Ask("players").value(id.toStdString(), Json::object()).value("built", false);
+}
+
+/// Signs in, enters the foyer and walks through its gate into the hall; returns the user id there.
+QString ToTheHall(Client& client, const QString& email, const QString& password)
+{
+    SignIn(client, email, password);
+    client.Click("BTN_Start");
+    client.WaitForScene("Foyer");
+    client.WaitUntil("the own player", [&] { return Me(client) != ""; });
+    client.WaitUntil("the own avatar", [&] { return Built(client, Me(client)); });
+    const QString me = Me(client);
+    const QVector3D arch = client.Position("gate_hall");
+    const QVector3D ahead = (client.Position("InstantiatePosition_gate_hall") - arch).normalized();
+    const QVector3D start = arch + ahead * 2.5f;
+    client.Ask("place", {{"path", me},
+                         {"position", {start.x(), start.y(), start.z()}},
+                         {"degrees", qRadiansToDegrees(std::atan2(-ahead.x(), -ahead.z()))}});
+    client.WaitFrames(80); // the gates arm a moment after the player appears
+    client.KeyDown(Qt::Key_W);
+    client.WaitForScene("ConferenceHall");
+    client.KeyUp(Qt::Key_W);
+    client.WaitUntil("the hall's room", [&] { return client.Ask("room").value("inRoom", false) && Me(client) != ""; });
+    const QString arrived = Me(client);
+    client.WaitUntil("the own avatar", [&] { return Built(client, arrived); });
+    return arrived;
+}
+
+/// Puts the visitor at `at`, facing `towards`, both in the client's world space.
+void Stand(Client& client, QVector3D at, QVector3D towards)
+{
+    const QVector3D facing = (towards - at).normalized();
+    client.Ask("place", {{"path", Me(client)},
+                         {"position", {at.x(), at.y(), at.z()}},
+                         {"degrees", qRadiansToDegrees(std::atan2(facing.x(), facing.z()))}});
+}
+
+/// Stands the visitor on the stage a few steps before the presenter's spot and walks onto it until asked.
+void WalkOntoTheSpot(Client& client)
+{
+    const QVector3D spot = client.Position("AnnouncerCanvasTrigger");
+    QVector3D away = spot - client.Position("PdfViewerCanvas");
+    away.setY(0);
+    Stand(client, spot + away.normalized() * 1.8f, spot);
+    client.WaitFrames(10);
+    client.KeyDown(Qt::Key_W);
+    client.WaitFor("AnnouncerQuestionCanvas");
+    client.KeyUp(Qt::Key_W);
+}
+
+/// Seats the eye of a watcher in the audience, looking at the screen.
+void Watch(Client& client, float across)
+{
+    const QVector3D screen = client.Position("PdfViewerCanvas");
+    const QVector3D seat(across, 0, screen.z() + (client.Position("Seats").z() - screen.z()) * 0.8f);
+    Stand(client, seat, QVector3D(screen.x(), 0, screen.z()));
+}
+
+Json Stage(Client& client)
+{
+    return client.Ask("stage");
+}
+
+/// Picks `file` in the in-app file browser, in the folder that holds it.
+void Pick(Client& client, const QString& file)
+{
+    client.WaitFor("FileBrowser");
+    const QFileInfo info(file);
+    client.Type("FileBrowser/FileBrowserFolder", info.absolutePath());
+    client.Tap(Qt::Key_Return);
+    client.Click("FileBrowser/Entry_" + info.fileName());
+    client.Click("FileBrowser/FileBrowserLoad");
+}
+
+} // namespace onstage
+
+// A presenter takes the stage, refuses to be fooled by a file that is not a PDF, shows four slides and pages through
+// them; a watcher and a latecomer see the same page on the stage's screen. Leaving frees the stage after the notice
+// time, and a presenter whose client dies frees it too: the room's master moves on.
+TEST(journey, presentStage)
+{
+    using namespace onstage;
+    LocalServices services;
+    const QStringList visitors = services.VisitorEmails();
+    Client pia("pia", ClientDeployment(services));
+    Client wes("wes", ClientDeployment(services));
+    const QString piaId = ToTheHall(pia, visitors[0], services.Password());
+    const QString wesId = ToTheHall(wes, visitors[1], services.Password());
+    EXPECT_EQ(Stage(wes).at("presenter"), 0);
+    Watch(wes, -1.5f);
+
+    // Pia walks onto the spot and says yes.
+    WalkOntoTheSpot(pia);
+    EXPECT_FALSE(pia.Showing("AnnouncerCanvasTrigger")) << "the spot hides while the question is open";
+    pia.Picture("asked");
+    pia.Click("Button_Question_Yes");
+    pia.WaitFor("BTN_UploadPdf");
+    EXPECT_TRUE(pia.Showing("BTN_EndPresentation"));
+    EXPECT_FALSE(pia.Showing("AnnouncerQuestionCanvas"));
+    wes.WaitUntil("a presenter on the stage", [&] { return Stage(wes).at("presenter") == 1; });
+    wes.WaitForText("ToastText", "is now the presenter.");
+    EXPECT_EQ(TextOf(wes.Ask("room"), "master"), piaId);
+
+    // A file that only calls itself a PDF is refused with a message, and the upload button comes back.
+    const QString folder = pia.Home() + "/Documents";
+    QDir().mkpath(folder);
+    WriteFile(folder + "/notes.pdf", "These are my notes, not slides.");
+    WriteFile(folder + "/slides.pdf", MakeSlides(4));
+    pia.Click("BTN_UploadPdf");
+    Pick(pia, folder + "/notes.pdf");
+    pia.WaitForText("ToastText", "Only PDF files can be presented.");
+    pia.WaitFor("BTN_UploadPdf");
+    EXPECT_EQ(Stage(wes).at("mode"), 0);
+
+    // The real slides open everywhere.
+    pia.Click("BTN_UploadPdf");
+    Pick(pia, folder + "/slides.pdf");
+    pia.WaitUntil("the slides shown", [&] { return Stage(pia).at("mode") == 3; });
+    pia.WaitFor("PdfPreview");
+    const QString link = TextOf(Stage(pia), "link");
+    EXPECT_TRUE(link.contains("qor-file-share/QORPDF")) << link.toStdString();
+    wes.WaitUntil("the slides on the screen", [&] {
+        const Json stage = Stage(wes);
+        return stage.at("loaded") && stage.at("pages") == 4 && stage.at("screenShowing");
+    });
+    for (int press = 0; press < 2; ++press)
+        pia.Click("BTN_EndNextSlide");
+    pia.Click("BTN_PreviousSlide");
+    pia.Click("BTN_EndNextSlide");
+    pia.Click("BTN_EndNextSlide");
+    EXPECT_EQ(Stage(pia).at("page"), 3);
+    pia.Click("BTN_EndNextSlide");
+    EXPECT_EQ(Stage(pia).at("page"), 3) << "no page after the last";
+    pia.Click("BTN_PreviousSlide");
+    wes.WaitUntil("page 3", [&] { return Stage(wes).at("shownPage") == 2; });
+    const QColor third = SlideColor(2);
+    EXPECT_EQ(Stage(wes).at("middle"), Json({third.red(), third.green(), third.blue()}));
+    pia.Picture("presenting");
+    wes.Picture("watching-page-3");
+
+    // A latecomer sees the same page.
+    Client lou("lou", ClientDeployment(services));
+    ToTheHall(lou, visitors[2], services.Password());
+    lou.WaitUntil("page 3 for the latecomer", [&] {
+        const Json stage = Stage(lou);
+        return stage.at("loaded") && stage.at("shownPage") == 2;
+    });
+    Watch(lou, 1.5f);
+    lou.WaitFrames(5);
+    lou.Picture("late-on-page-3");
+
+    // Leaving closes the slides at once and frees the stage after the notice time.
+    pia.Click("BTN_EndPresentation");
+    wes.WaitUntil("the slides closed", [&] { return !Stage(wes).at("started").get<bool>(); });
+    QElapsedTimer freed;
+    freed.start();
+    EXPECT_EQ(Stage(wes).at("presenter"), 1) << "the stage stays taken while the presenter leaves";
+    wes.WaitUntil("the stage free", [&] { return Stage(wes).at("presenter") == 0; });
+    EXPECT_GE(freed.elapsed(), 1500);
+    EXPECT_LT(freed.elapsed(), 4500);
+    wes.WaitForText("ToastText", "stopped presenting.");
+    EXPECT_FALSE(pia.Showing("BTN_UploadPdf"));
+    wes.Picture("stage-free");
+
+    // Pia is asked again once the spot is armed again, presents, and her client dies on stage.
+    pia.WaitFor("AnnouncerQuestionCanvas");
+    pia.Click("Button_Question_Yes");
+    wes.WaitUntil("Pia presenting again", [&] { return Stage(wes).at("presenter") == 1; });
+    pia.Kill();
+    for (Client* stays : {&wes, &lou}) {
+        stays->WaitUntil("the stage free after Pia's end", [&] {
+            const Json stage = Stage(*stays);
+            return stage.at("presenter") == 0 && stage.at("mode") == 0;
+        });
+        stays->WaitUntil("a new master", [&] { return TextOf(stays->Ask("room"), "master") != piaId; });
+    }
+    // The stage can be taken again.
+    WalkOntoTheSpot(wes);
+    wes.Click("Button_Question_Yes");
+    lou.WaitUntil("Wes presenting", [&] { return Stage(lou).at("presenter") == 1; });
+    EXPECT_EQ(TextOf(lou.Ask("room"), "master"), wesId);
 }

@@ -1,21 +1,14 @@
 #include "support/ChannelServer.h"
 
+#include "support/Certificate.h"
 #include "support/Support.h"
 
-#include <QProcess>
 #include <QSslKey>
 #include <QWebSocket>
 
 ChannelServer::ChannelServer() : server("channel", QWebSocketServer::SecureMode)
 {
-    QProcess openssl;
-    openssl.setWorkingDirectory(folder.path());
-    openssl.start("openssl", {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
-                              "-keyout", "key.pem", "-out", "cert.pem", "-days", "2", "-subj", "/CN=127.0.0.1",
-                              "-addext", "subjectAltName=IP:127.0.0.1"});
-    if (!openssl.waitForFinished() || openssl.exitCode() != 0)
-        throw std::runtime_error("openssl could not make a certificate: "
-                                 + openssl.readAllStandardError().toStdString());
+    MakeCertificate(Certificate(), folder.filePath("key.pem"));
 
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
     tls.setLocalCertificate(QSslCertificate::fromPath(Certificate()).value(0));

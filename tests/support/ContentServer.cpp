@@ -1,31 +1,16 @@
 #include "support/ContentServer.h"
 
 #include "services/content/ContentShelf.h"
+#include "support/Certificate.h"
 #include "support/Support.h"
 
 #include <QSslCertificate>
 #include <QSslKey>
 
-namespace {
-
-/// A self-signed certificate for 127.0.0.1, made with the system's openssl.
-void MakeIdentity(const QTemporaryDir& folder)
-{
-    QProcess openssl;
-    openssl.start("openssl", {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
-                              "-days", "2", "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1",
-                              "-keyout", folder.filePath("key.pem"), "-out", folder.filePath("certificate.pem")});
-    if (!openssl.waitForFinished(30000) || openssl.exitCode() != 0)
-        throw std::runtime_error("openssl could not make a certificate: "
-                                 + openssl.readAllStandardError().toStdString());
-}
-
-} // namespace
-
 ContentServer::ContentServer(const QString& contentFolder)
     : folder(contentFolder.isEmpty() ? ContentShelf::BuiltFolder() : contentFolder)
 {
-    MakeIdentity(identity);
+    MakeCertificate(CertificateFile(), identity.filePath("key.pem"));
     server.sslSetup(QSslCertificate(ReadFile(CertificateFile()), QSsl::Pem),
                     QSslKey(ReadFile(identity.filePath("key.pem")), QSsl::Ec, QSsl::Pem));
     ContentShelf(folder).Serve(server);

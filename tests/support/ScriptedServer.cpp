@@ -1,8 +1,8 @@
 #include "support/ScriptedServer.h"
 
+#include "support/Certificate.h"
 #include "support/Support.h"
 
-#include <QProcess>
 #include <QSslKey>
 #include <QSslServer>
 #include <QSslSocket>
@@ -28,16 +28,6 @@ Http::Fields FormOf(const QByteArray& body)
     return fields;
 }
 
-/// Makes a key and a certificate for 127.0.0.1 in `folder`.
-void MakeCertificate(const QString& folder)
-{
-    QProcess openssl;
-    openssl.start("openssl",
-                  {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj", "/CN=127.0.0.1", "-addext",
-                   "subjectAltName=IP:127.0.0.1", "-keyout", folder + "/key.pem", "-out", folder + "/certificate.pem"});
-    openssl.waitForFinished();
-}
-
 QTemporaryDir& CertificateFolder()
 {
     static QTemporaryDir folder;
@@ -60,12 +50,12 @@ ScriptedServer::ScriptedServer(Security security)
     if (security == Security::SelfSigned) {
         const QString folder = CertificateFolder().path();
         if (!QFile::exists(folder + "/certificate.pem"))
-            MakeCertificate(folder);
+            MakeCertificate(folder + "/certificate.pem", folder + "/key.pem");
         certificate = folder + "/certificate.pem";
         auto* tls = new QSslServer(this);
         QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
         configuration.setLocalCertificate(QSslCertificate(ReadFile(certificate)));
-        configuration.setPrivateKey(QSslKey(ReadFile(folder + "/key.pem"), QSsl::Rsa));
+        configuration.setPrivateKey(QSslKey(ReadFile(folder + "/key.pem"), QSsl::Ec));
         configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
         tls->setSslConfiguration(configuration);
         // A client that refuses the certificate ends the handshake; that is no failure of the server.

@@ -49,12 +49,12 @@ Venue {
         color: "#B07448"
         solid: true
     }
-    Display {
-        paneName: "StageScreen"
+    PresenterStage {
         position: Qt.vector3d(0, 0, -14.55)
-        width: 10
-        height: 4.2
-        lift: 3.3
+        screenWidth: 9
+        screenHeight: 4.0
+        lift: 3.2
+        spot: Qt.vector3d(2.6, 0.6, 3.4)
         idle: "Welcome to the conference"
     }
     Node {

@@ -71,14 +71,21 @@ Venue {
             color: "#A29BFE"
         }
     }
-    Display {
-        paneName: "PresentationPanelPdf"
+    PresenterStage {
         position: Qt.vector3d(0, 0, -10.6)
-        width: 8
-        height: 4.5
+        screenWidth: 8
+        screenHeight: 4.5
         lift: 4.2
+        spot: Qt.vector3d(1.4, 0.5, 3.4)
         idle: "Dome talks"
-        frame: "#6C5CE7"
+        frameColor: "#6C5CE7"
+        accent: "#A29BFE"
+        sideScreen: false
+    }
+    // Where the dome's slides go: the big screen.
+    Node {
+        objectName: "PresentationPanelPdf"
+        position: Qt.vector3d(0, 4.2, -10.57)
     }
     Display {
         paneName: "DomeScreen_1"

@@ -146,9 +146,29 @@ Venue {
             color: "#264653"
         }
     }
+    PresenterStage {
+        position: Qt.vector3d(-6.2, 0, -8.65)
+        screenWidth: 4.4
+        screenHeight: 2.4
+        lift: 2.1
+        spot: Qt.vector3d(1.0, 0.12, 2.65)
+        idle: "Workshop"
+        frameColor: "#264653"
+        accent: "#F4A261"
+        sideScreen: false
+    }
+    // Shown while the local visitor presents: the presenter stays in the presenter's corner.
     Node {
         objectName: "AnnouncerBlocker"
         position: Qt.vector3d(-6.2, 0, -3.9)
+        visible: false
+
+        AnnouncerBlocker {
+        }
+        BoxCollider {
+            center: Qt.vector3d(0, 0.6, 0)
+            size: Qt.vector3d(2.6, 1.2, 0.3)
+        }
 
         Post {
             x: -1.2

@@ -5,7 +5,6 @@
 #include "client/startup/notices/TextPrompt.h"
 #include "client/startup/session/PlayerInfoClass.h"
 #include "client/startup/start/Launcher.h"
-#include "engine/core/Random.h"
 #include "engine/device/Preferences.h"
 #include "engine/scene/Scenes.h"
 #include "net/http/Http.h"
@@ -28,7 +27,7 @@ void APIManager::OnStart()
         StartRoutine(GetWorldTotalLimit());
         StartRoutine(GetWorldSceneLimits());
     }
-    if (scene == "Launcher" || scene == "LauncherVR") {
+    if (Launcher::InStartScene()) {
         emit onLocalAppVersionRead().raised(ConfigObject::Shared().version);
         StartRoutine(FillRememberedLogin());
     }
@@ -113,11 +112,6 @@ Http::Fields APIManager::Bearer(const QString& token)
     return {{"Authorization", "Bearer " + token}};
 }
 
-Json APIManager::NewMetadata()
-{
-    return {{"sessionID", Random::Guid()}};
-}
-
 void APIManager::ShowPrompt(const QString& text, const QColor& color, float seconds)
 {
     if (!wrongLoginText) {
@@ -128,9 +122,12 @@ void APIManager::ShowPrompt(const QString& text, const QColor& color, float seco
     StartRoutine(TimedTextPrompt(wrongLoginText, prompt->text, text, seconds, prompt->background, color));
 }
 
-QString APIManager::InLanguage(const QString& turkish, const QString& english)
+QString APIManager::QueuePlaceText(const QString& place)
 {
-    return LanguageSelectorObject::Shared().AppLanguageType() == AppLanguageTypes::TR ? turkish : english;
+    return Localized("Sıra numaranız <color=lime>" + place
+                         + "</color>\nSıra size geldiğinde otomatik olarak dünyaya giriş yapacaksınız",
+                     "Your waiting number is <color=lime>" + place
+                         + "</color>\nYou will be automatically logged into the world when it is your turn");
 }
 
 void APIManager::LogFailure(const Reply& reply)

@@ -10,6 +10,7 @@
 #include "engine/ui/Widgets.h"
 
 #include <QColor>
+#include <QLocale>
 
 #include <functional>
 #include <optional>
@@ -158,6 +159,8 @@ public:
     Q_INVOKABLE void QuitApplication();
     Q_INVOKABLE void CloseVersionPanel();
     Q_INVOKABLE void CloseWorldLimitPanel();
+    /// What the queue panel says of the user's place in the login queue, in the current language.
+    static QString QueuePlaceText(const QString& place);
 
     // ---------------------------------------------------------------------------------------------------------------
     // E-mail and guest login (login/Login.cpp)
@@ -185,6 +188,9 @@ public:
     Q_INVOKABLE void LoginButEvent();
     /// The headset form's login key.
     Q_INVOKABLE void LoginButEventVR();
+    /// The e-mail address as the login sends it: lower-cased by the device's language rules, and still with a
+    /// plain "i" where a capital I was typed under Turkish rules.
+    static QString TypedEmail(const QString& typed, const QLocale& rules = QLocale::system());
     /// `appleID` is "null" unless an Apple sign-in is involved.
     Routine GetToken(QString appleID);
     Routine Login();
@@ -243,14 +249,13 @@ private:
     // Shared steps of the requests (APIManager.cpp)
     /// The "Authorization" header of the session's bearer token.
     static std::vector<std::pair<QString, QString>> Bearer(const QString& token);
-    static Json NewMetadata();
-    void ShowPrompt(const QString& text, const QColor& color, float seconds);
-    /// The Turkish text in Turkish, the English one otherwise.
-    static QString InLanguage(const QString& turkish, const QString& english);
+    /// How long the login prompt shows a message, unless a call says otherwise.
+    static constexpr float kPromptSeconds = 5;
+    static constexpr float kBriefPromptSeconds = 3;
+    void ShowPrompt(const QString& text, const QColor& color, float seconds = kPromptSeconds);
     /// Logs a failed request's error text and body.
     static void LogFailure(const Reply& reply);
     void ShowStartPanel();
-    void SetLoginControlsInteractable(bool interactable);
 
     /// A public address look-up is under way; the banned-address check waits for it.
     bool ipLookupPending = false;

@@ -52,3 +52,21 @@ std::optional<Bearer> Accounts::Identify(Store& store, const QString& token)
         return std::nullopt;
     return bearer;
 }
+
+Answer Accounts::Unauthorised()
+{
+    return Answer::Refusal(401, "invalid-token");
+}
+
+HttpService::Handler Accounts::Open(Store& store, OpenHandler handler)
+{
+    return [&store, handler = std::move(handler)](const Call& call) { return handler(store, call); };
+}
+
+HttpService::Handler Accounts::SignedIn(Store& store, SignedInHandler handler)
+{
+    return [&store, handler = std::move(handler)](const Call& call) {
+        const std::optional<Bearer> bearer = Identify(store, call.bearer);
+        return bearer ? handler(store, call, *bearer) : Unauthorised();
+    };
+}

@@ -14,11 +14,6 @@ const QByteArray kPngSignature("\x89PNG\r\n\x1a\n", 8);
 const QString kPicturePrefix = "/avatars/";
 const QString kPictureName = "/lod.png";
 
-Answer Unauthorised()
-{
-    return Answer::Refusal(401, "invalid-token");
-}
-
 /// Where the stored snapshot of an account is served.
 QString PictureLink(Store& store, const QString& account)
 {
@@ -31,27 +26,21 @@ bool HasPicture(Store& store, const QString& account)
     return store.One("SELECT 1 FROM avatarLods WHERE account = ?", {account}).has_value();
 }
 
-Answer UpdateAvatar(Store& store, const Call& call)
+Answer UpdateAvatar(Store& store, const Call& call, const Bearer& bearer)
 {
-    const auto bearer = Accounts::Identify(store, call.bearer);
-    if (!bearer)
-        return Unauthorised();
-    if (bearer->Guest())
+    if (bearer.Guest())
         return Answer::Refusal(403, "guest-has-no-record");
     const Json description = Json::parse(call.body.toStdString(), nullptr, false);
     if (!description.is_object())
         return Answer::Refusal(400, "invalid-avatar");
     store.Run("UPDATE accounts SET avatar = ? WHERE id = ?",
-              {QString::fromStdString(description.dump()), bearer->accountId});
+              {QString::fromStdString(description.dump()), bearer.accountId});
     return Answer::Document({{"message", "ok"}});
 }
 
-Answer HandleAvatarLod(Store& store, const Call& call)
+Answer HandleAvatarLod(Store& store, const Call& call, const Bearer& bearer)
 {
-    const auto bearer = Accounts::Identify(store, call.bearer);
-    if (!bearer)
-        return Unauthorised();
-    if (bearer->Guest() || call.Field("userID") != bearer->accountId)
+    if (bearer.Guest() || call.Field("userID") != bearer.accountId)
         return Answer::Refusal(403, "not-permitted");
     const auto decoded =
         QByteArray::fromBase64Encoding(call.Field("avatar64").toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
@@ -60,15 +49,13 @@ Answer HandleAvatarLod(Store& store, const Call& call)
         return Answer::Refusal(400, "invalid-picture");
     store.Run("INSERT INTO avatarLods (account, picture) VALUES (?, ?)"
               " ON CONFLICT(account) DO UPDATE SET picture = excluded.picture",
-              {bearer->accountId, picture});
-    return Answer::Text(PictureLink(store, bearer->accountId));
+              {bearer.accountId, picture});
+    return Answer::Text(PictureLink(store, bearer.accountId));
 }
 
-/// The link of an account's snapshot, for anyone signed in.
-Answer LinkOf(Store& store, const Call& call, const QString& account)
+/// The link of an account's snapshot.
+Answer LinkOf(Store& store, const QString& account)
 {
-    if (!Accounts::Identify(store, call.bearer))
-        return Unauthorised();
     if (!HasPicture(store, account))
         return Answer::Refusal(404, "no-avatar-lod");
     return Answer::Text(PictureLink(store, account));
@@ -91,12 +78,17 @@ Answer Picture(Store& store, const Call& call)
 
 void AvatarStorage::Register(HttpService& http, Store& store)
 {
-    http.Route(Method::Put, "/api/updateAvatar", [&store](const Call& call) { return UpdateAvatar(store, call); });
-    http.Route(Method::Post, "/api/handleAvatarLOD",
-               [&store](const Call& call) { return HandleAvatarLod(store, call); });
-    http.Route(Method::Post, "/api/getAvatarLodURL",
-               [&store](const Call& call) { return LinkOf(store, call, call.Field("userID")); });
-    http.Route(Method::Post, "/api/getavatarlod",
-               [&store](const Call& call) { return LinkOf(store, call, call.Field("id")); });
-    http.RoutePrefix(Method::Get, kPicturePrefix, [&store](const Call& call) { return Picture(store, call); });
+    using Accounts::Open;
+    using Accounts::SignedIn;
+    // The two look-ups differ only in the field that names the account.
+    const auto linkOf = [](const char* accountField) {
+        return [accountField](Store& store, const Call& call, const Bearer&) {
+            return LinkOf(store, call.Field(accountField));
+        };
+    };
+    http.Route(Method::Put, "/api/updateAvatar", SignedIn(store, UpdateAvatar));
+    http.Route(Method::Post, "/api/handleAvatarLOD", SignedIn(store, HandleAvatarLod));
+    http.Route(Method::Post, "/api/getAvatarLodURL", SignedIn(store, linkOf("userID")));
+    http.Route(Method::Post, "/api/getavatarlod", SignedIn(store, linkOf("id")));
+    http.RoutePrefix(Method::Get, kPicturePrefix, Open(store, Picture));
 }

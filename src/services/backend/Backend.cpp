@@ -27,11 +27,6 @@ Answer NoWorldWord()
     return Answer::Document(Std(kNoWorld));
 }
 
-Answer Unauthorised()
-{
-    return Answer::Refusal(401, "invalid-token");
-}
-
 Answer Token(Store& store, const Call& call)
 {
     const QString world = call.Field("world");
@@ -51,18 +46,15 @@ Answer Token(Store& store, const Call& call)
     return Answer::Document({{"token", Std(Accounts::IssueToken(store, *account, world))}});
 }
 
-Answer CurrentUser(Store& store, const Call& call)
+Answer CurrentUser(Store& store, const Call&, const Bearer& bearer)
 {
-    const auto bearer = Accounts::Identify(store, call.bearer);
-    if (!bearer)
-        return Unauthorised();
-    if (bearer->Guest())
+    if (bearer.Guest())
         return Answer::Refusal(403, "guest-has-no-record");
     QSqlQuery row = store.Run(
         "SELECT firstName, lastName, companyName, id, email, banLevel, privilege, avatar FROM accounts WHERE id = ?",
-        {bearer->accountId});
+        {bearer.accountId});
     if (!row.next())
-        return Unauthorised();
+        return Accounts::Unauthorised();
     Json record = {
         {"firstName", Std(row.value(0).toString())},   {"lastName", Std(row.value(1).toString())},
         {"companyName", Std(row.value(2).toString())}, {"id", Std(row.value(3).toString())},
@@ -115,22 +107,17 @@ Answer AppVersion(Store& store, const Call& call)
     return Answer::Document(Std(QString::number(version->toInt())));
 }
 
-Answer WorldScenes(Store& store, const Call& call)
+Answer WorldScenes(Store& store, const Call&, const Bearer& bearer)
 {
-    const auto bearer = Accounts::Identify(store, call.bearer);
-    if (!bearer)
-        return Unauthorised();
-    QSqlQuery rows = store.Run("SELECT record FROM scenes WHERE world = ? ORDER BY position", {bearer->world});
+    QSqlQuery rows = store.Run("SELECT record FROM scenes WHERE world = ? ORDER BY position", {bearer.world});
     Json scenes = Json::array();
     while (rows.next())
         scenes.push_back(Json::parse(rows.value(0).toString().toStdString()));
     return Answer::Document(scenes);
 }
 
-Answer BannedAddresses(Store& store, const Call& call)
+Answer BannedAddresses(Store& store, const Call&, const Bearer&)
 {
-    if (!Accounts::Identify(store, call.bearer))
-        return Unauthorised();
     QSqlQuery rows = store.Run("SELECT ip FROM bannedIps ORDER BY added, ip");
     Json list = Json::array();
     while (rows.next())
@@ -138,27 +125,21 @@ Answer BannedAddresses(Store& store, const Call& call)
     return Answer::Document(list);
 }
 
-Answer AddBannedAddress(Store& store, const Call& call)
+Answer AddBannedAddress(Store& store, const Call& call, const Bearer& bearer)
 {
-    const auto bearer = Accounts::Identify(store, call.bearer);
-    if (!bearer)
-        return Unauthorised();
     const QHostAddress address(call.Field("ip"));
     if (address.isNull())
         return Answer::Refusal(400, "invalid-ip");
     const bool own = address.isEqual(call.peer, QHostAddress::TolerantConversion);
-    if (!own && !(bearer->MayBan() && bearer->banLevel == 0))
+    if (!own && !bearer.MayBanOthers())
         return Answer::Refusal(403, "not-permitted");
     store.Run("INSERT INTO bannedIps (ip, bannedBy, added) VALUES (?, ?, datetime('now')) ON CONFLICT(ip) DO NOTHING",
-              {address.toString(), bearer->Guest() ? QString("guest") : bearer->accountId});
+              {address.toString(), bearer.Guest() ? QString("guest") : bearer.accountId});
     return Answer::Document({{"message", "ok"}});
 }
 
-Answer BanPlayer(Store& store, const Call& call)
+Answer BanPlayer(Store& store, const Call& call, const Bearer& bearer)
 {
-    const auto bearer = Accounts::Identify(store, call.bearer);
-    if (!bearer)
-        return Unauthorised();
     bool number = false;
     const int level = call.Field("banLevel").toInt(&number);
     if (!number || level < 0)
@@ -169,8 +150,8 @@ Answer BanPlayer(Store& store, const Call& call)
         return Answer::Refusal(404, "no-user-found");
 
     // Anyone may ban themselves (a banned address finds its own account), but nobody may lift their own ban.
-    const bool self = !bearer->Guest() && target == bearer->accountId && level >= current->toInt();
-    if (!self && !(bearer->MayBan() && bearer->banLevel == 0))
+    const bool self = !bearer.Guest() && target == bearer.accountId && level >= current->toInt();
+    if (!self && !bearer.MayBanOthers())
         return Answer::Refusal(403, "not-permitted");
     store.Run("UPDATE accounts SET banLevel = ? WHERE id = ?", {level, target});
     return Answer::Document({{"message", "ok"}});
@@ -190,18 +171,17 @@ Answer AddressEcho(const Call& call)
 
 void Backend::Register(HttpService& http, Store& store)
 {
-    const auto with = [&store](Answer (*handler)(Store&, const Call&)) {
-        return [&store, handler](const Call& call) { return handler(store, call); };
-    };
-    http.Route(Method::Post, "/auth/token", with(Token));
-    http.Route(Method::Get, "/auth/me", with(CurrentUser));
-    http.Route(Method::Post, "/portal/world/getWorldSettings", with(WorldSettings));
-    http.Route(Method::Post, "/api/getWorldTotalLimit", with(WorldTotalLimit));
-    http.Route(Method::Post, "/api/getSceneLimits", with(SceneLimits));
-    http.Route(Method::Post, "/api/getAppVersion", with(AppVersion));
-    http.Route(Method::Get, "/api/getWorldsScenes", with(WorldScenes));
-    http.Route(Method::Get, "/api/checkbannedips", with(BannedAddresses));
-    http.Route(Method::Post, "/api/addbanip", with(AddBannedAddress));
-    http.Route(Method::Post, "/api/banplayer", with(BanPlayer));
+    using Accounts::Open;
+    using Accounts::SignedIn;
+    http.Route(Method::Post, "/auth/token", Open(store, Token));
+    http.Route(Method::Get, "/auth/me", SignedIn(store, CurrentUser));
+    http.Route(Method::Post, "/portal/world/getWorldSettings", Open(store, WorldSettings));
+    http.Route(Method::Post, "/api/getWorldTotalLimit", Open(store, WorldTotalLimit));
+    http.Route(Method::Post, "/api/getSceneLimits", Open(store, SceneLimits));
+    http.Route(Method::Post, "/api/getAppVersion", Open(store, AppVersion));
+    http.Route(Method::Get, "/api/getWorldsScenes", SignedIn(store, WorldScenes));
+    http.Route(Method::Get, "/api/checkbannedips", SignedIn(store, BannedAddresses));
+    http.Route(Method::Post, "/api/addbanip", SignedIn(store, AddBannedAddress));
+    http.Route(Method::Post, "/api/banplayer", SignedIn(store, BanPlayer));
     http.Route(Method::Get, "/ip", AddressEcho);
 }

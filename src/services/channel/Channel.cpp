@@ -83,20 +83,17 @@ Channel::Channel(HttpService& http, Store& store) : http(http), store(store)
     });
 
     // The logs that clients published, for whoever runs the event.
-    http.Route(Method::Get, "/logs", [this](const Call& call) {
-        const auto bearer = Accounts::Identify(this->store, call.bearer);
-        if (!bearer)
-            return Answer::Refusal(401, "invalid-token");
-        if (bearer->privilege != "admin" || bearer->banLevel != 0)
-            return Answer::Refusal(403, "not-permitted");
-        QSqlQuery rows = this->store.Run("SELECT message FROM channelLogs ORDER BY id");
-        Json logs = Json::array();
-        while (rows.next())
-            logs.push_back(Json::parse(rows.value(0).toString().toStdString(), nullptr, false));
-        return Answer::Document(logs);
-    });
+    http.Route(Method::Get, "/logs", Accounts::SignedIn(store, [](Store& logStore, const Call&, const Bearer& bearer) {
+                   if (bearer.privilege != "admin" || bearer.banLevel != 0)
+                       return Answer::Refusal(403, "not-permitted");
+                   QSqlQuery rows = logStore.Run("SELECT message FROM channelLogs ORDER BY id");
+                   Json logs = Json::array();
+                   while (rows.next())
+                       logs.push_back(Json::parse(rows.value(0).toString().toStdString(), nullptr, false));
+                   return Answer::Document(logs);
+               }));
 
-    admission.setInterval(2000);
+    admission.setInterval(kAdmissionPollSeconds * 1000);
     connect(&admission, &QTimer::timeout, this, &Channel::Admit);
     admission.start();
 }

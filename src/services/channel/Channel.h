@@ -28,6 +28,8 @@ public:
     static constexpr int kRefusedMessage = 1 << 20;
     static constexpr int kPresenceSeconds = 150;
     static constexpr int kAdmissionSeconds = 60;
+    /// How often the login queue looks for free places, besides after each change.
+    static constexpr int kAdmissionPollSeconds = 2;
 
     Channel(HttpService& http, Store& store);
     ~Channel() override;

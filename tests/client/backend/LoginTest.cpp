@@ -116,6 +116,23 @@ TEST_F(Login, SignsInWithTheExactRequestsAndFillsTheSession)
     }
 }
 
+TEST(LoginEmail, IsLowerCasedWithAPlainIUnderEitherLanguagesRules)
+{
+    const struct {
+        const char* typed;
+        QLocale::Language rules;
+        const char* sent;
+    } cases[] = {
+        {"IRIS@Quorlin.TEST", QLocale::Turkish, "iris@quorlin.test"},
+        {"IRIS@Quorlin.TEST", QLocale::English, "iris@quorlin.test"},
+        {"Ada.Lovelace@quorlin.test", QLocale::Turkish, "ada.lovelace@quorlin.test"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " under " + QLocale::languageToCode(c.rules).toStdString());
+        EXPECT_EQ(APIManager::TypedEmail(c.typed, QLocale(c.rules)), c.sent);
+    }
+}
+
 TEST_F(Login, ARememberedLoginFillsTheFormAfterARestart)
 {
     Open();

@@ -39,13 +39,46 @@ TEST(NameGenerator, GivesEachKindOfName)
     }
 }
 
+namespace {
+
+/// Whether `word` is an onset, a first vowel, a middle, a second vowel and a coda of the tables, with a middle that
+/// is neither the onset nor the coda, and a second vowel that is the first of its table after an empty middle and
+/// not empty after any other.
+bool SplitsWithoutRepeats(std::string_view word)
+{
+    using namespace NameTables;
+    for (std::string_view onset : onsets) {
+        if (!word.starts_with(onset))
+            continue;
+        for (std::string_view first : firstVowels) {
+            const std::string_view afterFirst = word.substr(onset.size());
+            if (!afterFirst.starts_with(first))
+                continue;
+            for (std::string_view middle : middles) {
+                const std::string_view afterMiddle = afterFirst.substr(first.size());
+                if (middle == onset || !afterMiddle.starts_with(middle))
+                    continue;
+                for (std::string_view second : secondVowels) {
+                    const std::string_view tail = afterMiddle.substr(middle.size());
+                    if ((middle.empty() ? second != secondVowels[0] : second.empty()) || !tail.starts_with(second))
+                        continue;
+                    const std::string_view coda = tail.substr(second.size());
+                    if (coda != middle && std::ranges::find(codas, coda) != codas.end())
+                        return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 TEST(NameGenerator, SyllableWordsNeverRepeatTheirNeighbours)
 {
-    // Onsets and codas are what the word begins and ends with; a middle equal to either is drawn again.
     for (int i = 0; i < 2000; ++i) {
-        const QString word = NameGenerator::GiveAName(7, i % 2);
-        ASSERT_EQ(word, word.toLower());
-        ASSERT_FALSE(word.isEmpty());
+        const std::string word = NameGenerator::GiveAName(7, i % 2).toStdString();
+        ASSERT_TRUE(SplitsWithoutRepeats(word)) << word;
     }
     EXPECT_EQ(NameGenerator::Uppercase("beros"), "Beros");
     EXPECT_EQ(NameGenerator::Uppercase(""), "");

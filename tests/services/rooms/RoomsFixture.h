@@ -2,10 +2,8 @@
 
 #include "net/rooms/RoomClient.h"
 #include "services/rooms/RoomService.h"
+#include "support/Certificate.h"
 #include "support/SceneTest.h"
-
-/// Writes a self-signed certificate for 127.0.0.1 and its key, as PEM files.
-void MakeCertificate(const QString& certificateFile, const QString& keyFile);
 
 /// A room client that writes down what it hears, one line per callback.
 struct Listener {

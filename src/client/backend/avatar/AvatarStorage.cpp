@@ -1,8 +1,7 @@
 #include "client/backend/APIManager.h"
 
+#include "client/backend/logger/Outcome.h"
 #include "client/startup/session/PlayerInfoClass.h"
-#include "client/world/channel/WebSocketClient.h"
-#include "engine/core/Random.h"
 #include "engine/render/Billboard.h"
 #include "engine/scene/Scenes.h"
 #include "net/http/Http.h"
@@ -34,10 +33,9 @@ QString APIManager::AvatarLodSuffix()
 
 Routine APIManager::UpdateAvatar(QByteArray lod)
 {
-    Json metadata = {{"isBot", TrueOrFalse(PlayerInfoClass::isBot)},
+    Outcome outcome({{"isBot", TrueOrFalse(PlayerInfoClass::isBot)},
                      {"isDynamicRoomSystemActivated", TrueOrFalse(PlayerInfoClass::isDynamicRoomSystemActivated)},
-                     {"isGuestMode", TrueOrFalse(PlayerInfoClass::isGuestMode)},
-                     {"sessionID", Random::Guid()}};
+                     {"isGuestMode", TrueOrFalse(PlayerInfoClass::isGuestMode)}});
     const QString picture = QString::fromLatin1(lod.toBase64());
     if (PlayerInfoClass::isBot) {
         PlayerInfoClass::isReturnedToAvatarMaker = true;
@@ -60,10 +58,10 @@ Routine APIManager::UpdateAvatar(QByteArray lod)
     const Reply reply = co_await Http::PutJson(updateAvatarURL, Serialise(description), Bearer(PlayerInfoClass::token));
     if (reply.Failed()) {
         Log::Warning(reply.error);
-        WebSocketClient::PublishErrorLog(QORLogger::ErrorCode::Player_UpdateAvatar_UnknownError, metadata);
+        outcome.Fail(QORLogger::ErrorCode::Player_UpdateAvatar_UnknownError);
         co_return;
     }
-    WebSocketClient::PublishSuccessLog(QORLogger::SuccessCode::Player_AvatarUpdatedSuccessfully, metadata);
+    outcome.Succeed(QORLogger::SuccessCode::Player_AvatarUpdatedSuccessfully);
     StartRoutine(HandleAvatarLOD(picture, [](QString link) {
         StoreLink(link);
         PlayerInfoClass::isReturnedToAvatarMaker = true;
@@ -100,16 +98,16 @@ Routine APIManager::GetAvatarLodURL(QString userID, TextAction action)
 
 Routine APIManager::GetAvatarLod(QString userid, TextAction action)
 {
-    Json metadata = {{"sessionID", Random::Guid()}, {"id", userid}};
+    Outcome outcome({{"sessionID", nullptr}, {"id", userid}});
     const Reply reply =
         co_await Http::PostForm(baseURL + "getavatarlod", {{"id", userid}, {"world", PlayerInfoClass::worldName}},
                                 Bearer(PlayerInfoClass::token));
     if (reply.Failed()) {
         Log::Warning(reply.Text());
-        WebSocketClient::PublishErrorLog(QORLogger::ErrorCode::PLayer_AvatarGetLodError, metadata);
+        outcome.Fail(QORLogger::ErrorCode::PLayer_AvatarGetLodError);
         co_return;
     }
-    WebSocketClient::PublishSuccessLog(QORLogger::SuccessCode::PLayer_AvatarGetLodSuccess, metadata);
+    outcome.Succeed(QORLogger::SuccessCode::PLayer_AvatarGetLodSuccess);
     action(reply.Text());
 }
 

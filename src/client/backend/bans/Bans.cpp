@@ -1,25 +1,26 @@
 #include "client/backend/APIManager.h"
 
+#include "client/backend/logger/Outcome.h"
 #include "client/backend/records/BannedIPList.h"
 #include "client/startup/config/ExampleGlobals.h"
+#include "client/startup/language/LanguageSelectorObject.h"
 #include "client/startup/session/PlayerInfoClass.h"
-#include "client/world/channel/WebSocketClient.h"
-#include "engine/core/Random.h"
+#include "client/startup/start/Launcher.h"
 #include "engine/scene/Scenes.h"
 #include "net/http/Http.h"
 
 Routine APIManager::CheckPlayerIp()
 {
-    Json metadata = NewMetadata();
+    Outcome outcome;
     ipLookupPending = true;
     const Reply reply = co_await Http::Get(ExampleGlobals::publicIpServiceURL);
     ipLookupPending = false;
     if (reply.Failed()) {
         Log::Warning(reply.error);
         Log::Warning("Bağlantı Kurulamadı.");
-        WebSocketClient::PublishErrorLog(QORLogger::ErrorCode::Player_IpCannotRetrieve, metadata);
+        outcome.Fail(QORLogger::ErrorCode::Player_IpCannotRetrieve);
         // An empty box that never hides would tell the user nothing.
-        ShowPrompt(InLanguage("Sunucuyla bağlantı kurulamadı.", "Cannot connect server."), col_Red, 5);
+        ShowPrompt(Localized("Sunucuyla bağlantı kurulamadı.", "Cannot connect server."), col_Red);
         if (loginButton)
             loginButton.SetInteractable(true);
         co_return;
@@ -29,7 +30,7 @@ Routine APIManager::CheckPlayerIp()
     if (address.isEmpty())
         co_return;
     playerIpAdress = address;
-    WebSocketClient::PublishSuccessLog(QORLogger::SuccessCode::Player_IpRetrieveSuccess, metadata);
+    outcome.Succeed(QORLogger::SuccessCode::Player_IpRetrieveSuccess);
     PlayerInfoClass::playerIP = address;
 }
 
@@ -40,14 +41,13 @@ QString APIManager::fixJson(const QString& value)
 
 Routine APIManager::GetBannedIPList()
 {
-    Json metadata = NewMetadata();
+    Outcome outcome;
     const Reply reply = co_await Http::Get(baseURL + "checkbannedips", Bearer(PlayerInfoClass::token));
     if (reply.Failed()) {
-        LogFailure(reply);
-        WebSocketClient::PublishErrorLog(QORLogger::ErrorCode::Player_GetBannedListError, metadata);
+        outcome.Fail(QORLogger::ErrorCode::Player_GetBannedListError, reply);
         co_return;
     }
-    WebSocketClient::PublishSuccessLog(QORLogger::SuccessCode::Player_GetBannedListSuccessfully, metadata);
+    outcome.Succeed(QORLogger::SuccessCode::Player_GetBannedListSuccessfully);
     const std::optional<BannedIPList> list = BannedIPList::From(ParseJson(fixJson(reply.Text())));
     if (!list)
         co_return;
@@ -64,16 +64,14 @@ Routine APIManager::AddBannedIP(QString bannedip)
 {
     if (bannedip.isNull())
         co_return;
-    Json metadata = {{"ip", bannedip}, {"sessionID", Random::Guid()}};
+    Outcome outcome({{"ip", bannedip}});
     const Reply reply =
         co_await Http::PostForm(baseURL + "addbanip", {{"ip", bannedip}}, Bearer(PlayerInfoClass::token));
     if (reply.Failed()) {
-        LogFailure(reply);
-        WebSocketClient::PublishErrorLog(QORLogger::ErrorCode::Player_AddBannedIPError, metadata);
+        outcome.Fail(QORLogger::ErrorCode::Player_AddBannedIPError, reply);
         co_return;
     }
-    WebSocketClient::PublishSuccessLog(QORLogger::SuccessCode::Player_AddBannedIPSuccess, metadata);
-    Log::Info(reply.Text());
+    outcome.Succeed(QORLogger::SuccessCode::Player_AddBannedIPSuccess, reply);
 }
 
 Routine APIManager::BanPlayer(QString bannedPlayerId, int banLevel)
@@ -81,19 +79,15 @@ Routine APIManager::BanPlayer(QString bannedPlayerId, int banLevel)
     if (bannedPlayerId.isNull())
         co_return;
     const QString level = QString::number(banLevel);
-    Json metadata = {{"id", bannedPlayerId}, {"banLevel", level}, {"sessionID", Random::Guid()}};
+    Outcome outcome({{"id", bannedPlayerId}, {"banLevel", level}});
     const Reply reply = co_await Http::PostForm(baseURL + "banplayer", {{"banLevel", level}, {"id", bannedPlayerId}},
                                                 Bearer(PlayerInfoClass::token));
     if (reply.Failed()) {
-        LogFailure(reply);
-        WebSocketClient::PublishErrorLog(QORLogger::ErrorCode::Player_BanError, metadata);
+        outcome.Fail(QORLogger::ErrorCode::Player_BanError, reply);
         co_return;
     }
-    metadata["banLevel"] = level;
-    WebSocketClient::PublishSuccessLog(QORLogger::SuccessCode::Player_BanSuccess, metadata);
-    Log::Info(reply.Text());
-    const QString scene = Scenes::ActiveName();
-    if (scene == "Launcher" || scene == "LauncherVR") {
+    outcome.Succeed(QORLogger::SuccessCode::Player_BanSuccess, reply);
+    if (Launcher::InStartScene()) {
         PlayerInfoClass::banLevel = 1;
         Scenes::LoadStart();
     }

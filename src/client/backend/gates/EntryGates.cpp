@@ -1,11 +1,12 @@
 #include "client/backend/APIManager.h"
 
+#include "client/backend/logger/Outcome.h"
 #include "client/startup/config/ConfigObject.h"
 #include "client/startup/config/ExampleGlobals.h"
+#include "client/startup/language/LanguageSelectorObject.h"
 #include "client/startup/session/PlayerInfoClass.h"
 #include "client/startup/start/Launcher.h"
 #include "client/world/channel/WebSocketClient.h"
-#include "engine/core/Random.h"
 #include "engine/device/Device.h"
 #include "engine/device/Preferences.h"
 #include "engine/scene/Scenes.h"
@@ -28,10 +29,11 @@ std::optional<int> CountOf(const Json& reply, const char* key)
 void APIManager::StartButEvent()
 {
     WebSocketClient::KickAllMyClones();
-    auto metadata = std::make_shared<Json>(Json{{"sessionID", Random::Guid()},
-                                                {"firstName", PlayerInfoClass::firstname},
-                                                {"lastName", PlayerInfoClass::lastname},
-                                                {"companyName", PlayerInfoClass::companyname}});
+    // The two counts' replies share one outcome, which outlives this call.
+    auto outcome = std::make_shared<Outcome>(Json{{"sessionID", nullptr},
+                                                  {"firstName", PlayerInfoClass::firstname},
+                                                  {"lastName", PlayerInfoClass::lastname},
+                                                  {"companyName", PlayerInfoClass::companyname}});
 
     if (ConfigObject::Shared().version.toInt() < latestPlatformVersion) {
         if (panelVersionOutdate)
@@ -39,8 +41,8 @@ void APIManager::StartButEvent()
         return;
     }
 
-    StartRoutine(GetInstantNumberOfWorldUsers([this, metadata](int world, int queue) {
-        (*metadata)["worldTotalLimit"] = QString::number(PlayerInfoClass::worldTotalLimit);
+    StartRoutine(GetInstantNumberOfWorldUsers([this, outcome](int world, int queue) {
+        outcome->metadata["worldTotalLimit"] = QString::number(PlayerInfoClass::worldTotalLimit);
         Log::Info("Instant Total Person Count:" + QString::number(world));
         if (world >= PlayerInfoClass::worldTotalLimit || queue >= 1) {
             if (panelWorldLimitInfo)
@@ -51,20 +53,20 @@ void APIManager::StartButEvent()
             StartButEventFunc();
             return;
         }
-        StartRoutine(GetUserCountInScene(PlayerInfoClass::roomID, [this, metadata, world](int count, QString) {
+        StartRoutine(GetUserCountInScene(PlayerInfoClass::roomID, [this, outcome, world](int count, QString) {
             if (count < PlayerInfoClass::dynamicRoomMaxUserCount) {
-                (*metadata)["InstantCountPeopleInWorld"] = QString::number(world);
-                WebSocketClient::PublishSuccessLog(QORLogger::SuccessCode::Login_RoomIsNotFull, *metadata);
+                outcome->metadata["InstantCountPeopleInWorld"] = QString::number(world);
+                outcome->Succeed(QORLogger::SuccessCode::Login_RoomIsNotFull);
                 StartButEventFunc();
                 return;
             }
-            (*metadata)["userCountInRoom"] = QString::number(count);
-            (*metadata)["roomID"] = PlayerInfoClass::roomID;
-            WebSocketClient::PublishErrorLog(QORLogger::ErrorCode::Login_RoomFullError, *metadata);
-            const QString warning = InLanguage("Oda dolu, lütfen daha sonra tekrar deneyiniz.",
-                                               "The room is full, please try again later.");
+            outcome->metadata["userCountInRoom"] = QString::number(count);
+            outcome->metadata["roomID"] = PlayerInfoClass::roomID;
+            outcome->Fail(QORLogger::ErrorCode::Login_RoomFullError);
+            const QString warning =
+                Localized("Oda dolu, lütfen daha sonra tekrar deneyiniz.", "The room is full, please try again later.");
             // The dynamic-room panel that would show this is not part of this build.
-            ShowPrompt(warning, col_Red, 5);
+            ShowPrompt(warning, col_Red);
         }));
     }));
 }
@@ -75,10 +77,9 @@ void APIManager::StartButEventFunc()
         panelQueueInfo.SetActive(false);
 
     // Without an initial scene the world has nowhere to receive the user.
-    const auto& scenes = PlayerInfoClass::scenesDataArray;
-    if (!PlayerInfoClass::isDynamicRoomSystemActivated && !(scenes && scenes->contains(PlayerInfoClass::roomID))) {
+    if (!PlayerInfoClass::isDynamicRoomSystemActivated && !PlayerInfoClass::SceneRecord(PlayerInfoClass::roomID)) {
         Log::Warning("The world has no initial scene to enter");
-        ShowPrompt(InLanguage("Bu dünyada girilecek bir sahne yok.", "This world has no scene to enter."), col_Red, 5);
+        ShowPrompt(Localized("Bu dünyada girilecek bir sahne yok.", "This world has no scene to enter."), col_Red);
         return;
     }
     if (!launcher) {
@@ -98,7 +99,7 @@ void APIManager::StartButEventFunc()
 
 Routine APIManager::GetInstantNumberOfWorldUsers(CountsAction action)
 {
-    Json metadata = {{"socketID", WebSocketClient::id}, {"sessionID", Random::Guid()}};
+    Outcome outcome({{"socketID", WebSocketClient::id}});
     const Reply reply =
         co_await Http::PostForm(webSocketServerURL + "getAllActiveUsersOfWorldCount",
                                 {{"worldName", PlayerInfoClass::worldName}, {"socketID", WebSocketClient::id}});
@@ -108,7 +109,7 @@ Routine APIManager::GetInstantNumberOfWorldUsers(CountsAction action)
     }
     const Json counts = ParseJson(reply.body);
     if (reply.body.isEmpty() || !counts.is_object()) {
-        WebSocketClient::PublishErrorLog(QORLogger::ErrorCode::Login_WorldsTotalUserCountError, metadata);
+        outcome.Fail(QORLogger::ErrorCode::Login_WorldsTotalUserCountError);
         Log::Warning("Error while reading total person count from world!");
         action(-1, -1);
         co_return;
@@ -122,27 +123,27 @@ Routine APIManager::GetInstantNumberOfWorldUsers(CountsAction action)
     const bool hasWorld = counts.contains("totalInWorld");
     const bool hasQueue = counts.contains("totalInQueue");
     if (!hasWorld) {
-        metadata["totalUserCountInQueue"] = QString::number(*queue);
-        WebSocketClient::PublishSuccessLog(QORLogger::SuccessCode::Login_WorldsTotalUserCountedSuccess, metadata);
+        outcome.metadata["totalUserCountInQueue"] = QString::number(*queue);
+        outcome.Succeed(QORLogger::SuccessCode::Login_WorldsTotalUserCountedSuccess);
         action(0, *queue);
     } else if (hasQueue) {
-        metadata["totalUserCountInQueue"] = QString::number(*queue);
-        metadata["totalUserCountInWorld"] = QString::number(*world);
+        outcome.metadata["totalUserCountInQueue"] = QString::number(*queue);
+        outcome.metadata["totalUserCountInWorld"] = QString::number(*world);
         action(*world, *queue);
     } else {
-        metadata["totalUserCountInQueue"] = QString::number(*world);
-        WebSocketClient::PublishSuccessLog(QORLogger::SuccessCode::Login_WorldsTotalUserCountedSuccess, metadata);
+        outcome.metadata["totalUserCountInQueue"] = QString::number(*world);
+        outcome.Succeed(QORLogger::SuccessCode::Login_WorldsTotalUserCountedSuccess);
         action(*world, 0);
     }
 }
 
 Routine APIManager::GetUserCountInScene(QString roomID, RoomCountAction action)
 {
-    Json metadata = {{"sessionID", Random::Guid()}, {"roomID", roomID}};
+    Outcome outcome({{"sessionID", nullptr}, {"roomID", roomID}});
     const Reply reply = co_await Http::PostForm(ExampleGlobals::userCountServerURL + "getUserCountInScene",
                                                 {{"roomID", roomID}, {"worldName", PlayerInfoClass::worldName}});
     if (reply.Failed()) {
-        WebSocketClient::PublishErrorLog(QORLogger::ErrorCode::Login_GetUserCountInSceneError, metadata);
+        outcome.Fail(QORLogger::ErrorCode::Login_GetUserCountInSceneError);
         action(-1, roomID);
         co_return;
     }
@@ -152,18 +153,17 @@ Routine APIManager::GetUserCountInScene(QString roomID, RoomCountAction action)
         Log::Warning("The room's user count is not a whole number");
         co_return;
     }
-    metadata["userCountInScene"] = QString::number(*count);
-    WebSocketClient::PublishSuccessLog(QORLogger::SuccessCode::Login_GetUserCountInSceneSuccess, metadata);
+    outcome.metadata["userCountInScene"] = QString::number(*count);
+    outcome.Succeed(QORLogger::SuccessCode::Login_GetUserCountInSceneSuccess);
     action(*count, roomID);
 }
 
 Routine APIManager::GetVersionFromPortal(QString module, VersionAction action)
 {
-    Json metadata = {{"sessionID", Random::Guid()}, {"module", module}};
+    Outcome outcome({{"sessionID", nullptr}, {"module", module}});
     const Reply reply = co_await Http::PostForm(baseURL + "getAppVersion", {{"module", module}});
     if (reply.Failed()) {
-        WebSocketClient::PublishErrorLog(QORLogger::ErrorCode::Login_GetVersionFromPortalError, metadata);
-        LogFailure(reply);
+        outcome.Fail(QORLogger::ErrorCode::Login_GetVersionFromPortalError, reply);
         co_return;
     }
     QString text = reply.Text();
@@ -177,8 +177,8 @@ Routine APIManager::GetVersionFromPortal(QString module, VersionAction action)
         Log::Warning("The platform's version is not a whole number");
         co_return;
     }
-    metadata["version"] = QString::number(version);
-    WebSocketClient::PublishSuccessLog(QORLogger::SuccessCode::Login_GetVersionFromPortalSuccess, metadata);
+    outcome.metadata["version"] = QString::number(version);
+    outcome.Succeed(QORLogger::SuccessCode::Login_GetVersionFromPortalSuccess);
     action(version);
 }
 
@@ -189,23 +189,22 @@ void APIManager::AddUserToLoginQueueFunc()
 
 Routine APIManager::AddUserToLoginQueue()
 {
-    Json metadata = {{"sessionID", Random::Guid()}, {"clientSocketID", WebSocketClient::id}};
+    Outcome outcome({{"sessionID", nullptr}, {"clientSocketID", WebSocketClient::id}});
     const Reply reply =
         co_await Http::PostForm(webSocketServerURL + "addUserToWorldsQueue",
                                 {{"clientSocketID", WebSocketClient::id}, {"worldName", PlayerInfoClass::worldName}});
     if (reply.Failed()) {
-        WebSocketClient::PublishErrorLog(QORLogger::ErrorCode::Login_AddUserToLoginQueueError, metadata);
-        LogFailure(reply);
+        outcome.Fail(QORLogger::ErrorCode::Login_AddUserToLoginQueueError, reply);
         co_return;
     }
     if (reply.body.isEmpty()) {
-        WebSocketClient::PublishErrorLog(QORLogger::ErrorCode::Login_AddUserToLoginQueueError, metadata);
+        outcome.Fail(QORLogger::ErrorCode::Login_AddUserToLoginQueueError);
         Log::Warning("Error while in queue");
         co_return;
     }
     const Json place = ParseJson(reply.body);
     if (!place.is_object()) {
-        WebSocketClient::PublishErrorLog(QORLogger::ErrorCode::Login_AddUserToLoginQueueError, metadata);
+        outcome.Fail(QORLogger::ErrorCode::Login_AddUserToLoginQueueError);
         Log::Warning("Error while in queue jobj");
         co_return;
     }
@@ -214,14 +213,10 @@ Routine APIManager::AddUserToLoginQueue()
         co_return;
     }
     const QString order = TextOf(place, "queueOrder");
-    metadata["userOrderInQueue"] = order;
-    WebSocketClient::PublishSuccessLog(QORLogger::SuccessCode::Login_AddUserToLoginQueueSuccess, metadata);
+    outcome.metadata["userOrderInQueue"] = order;
+    outcome.Succeed(QORLogger::SuccessCode::Login_AddUserToLoginQueueSuccess);
     if (panelQueueInfoText)
-        panelQueueInfoText.SetRichText(
-            InLanguage("Sıra numaranız <color=lime>" + order
-                           + "</color>\nSıra size geldiğinde otomatik olarak dünyaya giriş yapacaksınız",
-                       "Your waiting number is <color=lime>" + order
-                           + "</color>\nYou will be automatically logged into the world when it is your turn"));
+        panelQueueInfoText.SetRichText(QueuePlaceText(order));
     if (panelWorldLimitInfo)
         panelWorldLimitInfo.SetActive(false);
     if (panelQueueInfo)

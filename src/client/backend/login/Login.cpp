@@ -2,9 +2,10 @@
 
 #include "client/avatar/builder/RandomLook.h"
 #include "client/avatar/elements/AvatarCustomizationElements.h"
-
+#include "client/backend/logger/Outcome.h"
 #include "client/backend/names/NameGenerator.h"
 #include "client/startup/config/ExampleGlobals.h"
+#include "client/startup/language/LanguageSelectorObject.h"
 #include "client/startup/session/PlayerInfoClass.h"
 #include "client/startup/start/Launcher.h"
 #include "client/world/channel/WebSocketClient.h"
@@ -100,14 +101,19 @@ std::optional<int> APIManager::PremadeAvatarIndex(const QString& uniqueId)
     return index;
 }
 
+QString APIManager::TypedEmail(const QString& typed, const QLocale& rules)
+{
+    // Under Turkish rules a capital I becomes a dotless one, which no address holds.
+    return rules.toLower(typed).replace(u'ı', u'i');
+}
+
 void APIManager::LoginButEvent()
 {
     if (IsDynamicRoomGuest()) {
         guestFirstName = GuestName(firstname);
         guestLastName = GuestName(lastname);
     } else {
-        // Under Turkish rules a capital I becomes a dotless one, which no address holds.
-        email = QLocale::system().toLower(emailInput ? emailInput.Text() : QString()).replace(u'ı', u'i');
+        email = TypedEmail(emailInput ? emailInput.Text() : QString());
         password = passwordInput ? passwordInput.Text() : QString();
     }
     StartRoutine(GetToken("null"));
@@ -115,7 +121,7 @@ void APIManager::LoginButEvent()
 
 void APIManager::LoginButEventVR()
 {
-    email = QLocale::system().toLower(emailInputVR ? emailInputVR.Text() : QString());
+    email = TypedEmail(emailInputVR ? emailInputVR.Text() : QString());
     password = passwordInputVR ? passwordInputVR.Text() : QString();
     StartRoutine(GetToken("null"));
     if (loginButton)
@@ -131,20 +137,20 @@ Routine APIManager::GetToken(QString appleID)
         (guest ? guestLastName : password) = ExampleGlobals::testAccountPassword;
     }
 
-    Json metadata = NewMetadata();
+    Outcome outcome;
     Http::Fields form;
     if (guest) {
         form = {{"firstName", guestFirstName}, {"lastName", guestLastName}};
-        metadata["firstName"] = guestFirstName;
+        outcome.metadata["firstName"] = guestFirstName;
         // An automated guest's last name is the test accounts' password.
         if (!isBot)
-            metadata["lastName"] = guestLastName;
+            outcome.metadata["lastName"] = guestLastName;
     } else {
         form = {{"email", email}, {"password", password}};
-        metadata["email"] = email;
+        outcome.metadata["email"] = email;
     }
-    metadata["isGuestMode"] = TrueOrFalse(PlayerInfoClass::isGuestMode);
-    metadata["isDynamicRoomSystemActivated"] = TrueOrFalse(PlayerInfoClass::isDynamicRoomSystemActivated);
+    outcome.metadata["isGuestMode"] = TrueOrFalse(PlayerInfoClass::isGuestMode);
+    outcome.metadata["isDynamicRoomSystemActivated"] = TrueOrFalse(PlayerInfoClass::isDynamicRoomSystemActivated);
     form.emplace_back("world", PlayerInfoClass::worldName);
     if (isGmailMethodUsed) {
         form.emplace_back("isGmail", "yes");
@@ -158,8 +164,8 @@ Routine APIManager::GetToken(QString appleID)
         form.emplace_back("appleMethodLastName", appleMethodLastName);
     }
     form.emplace_back("isDynamicRoomGuest", guest ? "true" : "false");
-    metadata["isAppleMethodUsed"] = TrueOrFalse(isAppleMethodUsed);
-    metadata["isGmailMethodUsed"] = TrueOrFalse(isGmailMethodUsed);
+    outcome.metadata["isAppleMethodUsed"] = TrueOrFalse(isAppleMethodUsed);
+    outcome.metadata["isGmailMethodUsed"] = TrueOrFalse(isGmailMethodUsed);
 
     const Reply reply = co_await Http::PostForm(authenticationURL, form);
     const std::optional<Token> token = reply.Failed() ? std::nullopt : Token::From(ParseJson(reply.body));
@@ -172,9 +178,9 @@ Routine APIManager::GetToken(QString appleID)
                 if (loginButton)
                     loginButton.SetInteractable(false);
                 Log::Error("No world found named " + PlayerInfoClass::worldName + ", login not permitted!");
-                WebSocketClient::PublishErrorLog(QORLogger::ErrorCode::Login_NoWorldFound, metadata);
+                outcome.Fail(QORLogger::ErrorCode::Login_NoWorldFound);
             } else {
-                WebSocketClient::PublishSuccessLog(QORLogger::SuccessCode::Login_WorldFoundSuccessfully, metadata);
+                outcome.Succeed(QORLogger::SuccessCode::Login_WorldFoundSuccessfully);
             }
         }
         if (!noWorld && loginButton)
@@ -182,22 +188,22 @@ Routine APIManager::GetToken(QString appleID)
         if (!reply.Failed()) {
             // A reply without a token signs nobody in.
             Log::Warning("The token reply carries no token");
-            ShowPrompt("DataProcessingError", col_Red, 5);
+            ShowPrompt("DataProcessingError", col_Red);
         } else if (reply.NetworkError()) {
             ShowPrompt(
-                InLanguage("Lütfen internet bağlantınuzı kontrol edin.", "Please check your internet connection."),
-                col_Red, 5);
-            WebSocketClient::PublishErrorLog(QORLogger::ErrorCode::Internet_ConnectionError, metadata);
+                Localized("Lütfen internet bağlantınuzı kontrol edin.", "Please check your internet connection."),
+                col_Red);
+            outcome.Fail(QORLogger::ErrorCode::Internet_ConnectionError);
         } else {
-            ShowPrompt(InLanguage("Hatalı Şifre veya Kullanıcı Adı.", "Wrong email or password."), col_Red, 5);
-            WebSocketClient::PublishErrorLog(QORLogger::ErrorCode::Login_WrongEmailOrPassword, metadata);
+            ShowPrompt(Localized("Hatalı Şifre veya Kullanıcı Adı.", "Wrong email or password."), col_Red);
+            outcome.Fail(QORLogger::ErrorCode::Login_WrongEmailOrPassword);
         }
         co_return;
     }
 
-    WebSocketClient::PublishSuccessLog(QORLogger::SuccessCode::Internet_ConnectionEstablished, metadata);
-    WebSocketClient::PublishSuccessLog(QORLogger::SuccessCode::Login_EmailAndPasswordTrue, metadata);
-    WebSocketClient::PublishSuccessLog(QORLogger::SuccessCode::Login_Success, metadata);
+    outcome.Succeed(QORLogger::SuccessCode::Internet_ConnectionEstablished);
+    outcome.Succeed(QORLogger::SuccessCode::Login_EmailAndPasswordTrue);
+    outcome.Succeed(QORLogger::SuccessCode::Login_Success);
     tokenObj = *token;
     PlayerInfoClass::token = token->token;
 
@@ -208,14 +214,13 @@ Routine APIManager::GetToken(QString appleID)
 
     if (guest) {
         loginMethod = "DYNAMICROOMGUEST";
-        metadata["dynamicRoomName"] = PlayerInfoClass::dynamicRoomName;
-        metadata["dynamicRoomLink"] = PlayerInfoClass::dynamicRoomLink;
-        metadata["dynamicRoomVersion"] = PlayerInfoClass::dynamicRoomVersion;
-        WebSocketClient::PublishSuccessLog(QORLogger::SuccessCode::Login_DynamicRoomAsGuestPhaseStartedSuccessfully,
-                                           metadata);
+        outcome.metadata["dynamicRoomName"] = PlayerInfoClass::dynamicRoomName;
+        outcome.metadata["dynamicRoomLink"] = PlayerInfoClass::dynamicRoomLink;
+        outcome.metadata["dynamicRoomVersion"] = PlayerInfoClass::dynamicRoomVersion;
+        outcome.Succeed(QORLogger::SuccessCode::Login_DynamicRoomAsGuestPhaseStartedSuccessfully);
     } else {
         loginMethod = "NORMAL";
-        WebSocketClient::PublishSuccessLog(QORLogger::SuccessCode::Login_NormalPhaseStartedSuccessfully, metadata);
+        outcome.Succeed(QORLogger::SuccessCode::Login_NormalPhaseStartedSuccessfully);
     }
     StartRoutine(GetScenesFromPortal());
 }
@@ -228,7 +233,7 @@ Routine APIManager::Login()
     const Json record = reply.Failed() ? Json() : ParseJson(reply.body);
     if (!record.is_object()) {
         Log::Warning(reply.Text());
-        ShowPrompt(InLanguage("Sunucuyla bağlantı kurulamadı.", "Cannot connect server."), col_Red, 3);
+        ShowPrompt(Localized("Sunucuyla bağlantı kurulamadı.", "Cannot connect server."), col_Red, kBriefPromptSeconds);
         // Another try must be possible.
         if (loginButton)
             loginButton.SetInteractable(true);
@@ -312,25 +317,25 @@ Routine APIManager::Login()
             launcher->PreviewAvatar();
         ShowStartPanel();
     } else {
-        Json user = {{"sessionID", Random::Guid()},
-                     {"id", PlayerInfoClass::id},
-                     {"firstName", PlayerInfoClass::firstname},
-                     {"lastName", PlayerInfoClass::lastname},
-                     {"email", PlayerInfoClass::email},
-                     {"companyName", PlayerInfoClass::companyname},
-                     {"privilege", NameOf(PlayerInfoClass::privilege)},
-                     {"avatarSettingsJsonObject", Serialise(description)}};
+        Outcome user({{"sessionID", nullptr},
+                      {"id", PlayerInfoClass::id},
+                      {"firstName", PlayerInfoClass::firstname},
+                      {"lastName", PlayerInfoClass::lastname},
+                      {"email", PlayerInfoClass::email},
+                      {"companyName", PlayerInfoClass::companyname},
+                      {"privilege", NameOf(PlayerInfoClass::privilege)},
+                      {"avatarSettingsJsonObject", Serialise(description)}});
         if (PremadeAvatarIndex(uniqueId)) {
             if (launcher)
                 launcher->PreviewAvatar();
             ShowStartPanel();
             if (editAvatarButton)
                 editAvatarButton.SetInteractable(false);
-            WebSocketClient::PublishSuccessLog(QORLogger::SuccessCode::Player_AvatarCreationSuccess, user);
+            user.Succeed(QORLogger::SuccessCode::Player_AvatarCreationSuccess);
             Log::Info(Serialise(description));
         } else {
-            ShowPrompt("Avatarınız Hazır Değil, Lütfen QOR destek ile kontağa geçiniz.", col_Red, 5);
-            WebSocketClient::PublishErrorLog(QORLogger::ErrorCode::Player_AvatarCreationUnknownError, user);
+            ShowPrompt("Avatarınız Hazır Değil, Lütfen QOR destek ile kontağa geçiniz.", col_Red);
+            user.Fail(QORLogger::ErrorCode::Player_AvatarCreationUnknownError);
         }
     }
     Log::Info("Ban Level: " + QString::number(PlayerInfoClass::banLevel));
@@ -403,7 +408,7 @@ Routine APIManager::LoginWithGuest()
 
 void APIManager::Toast_Wrong(const QString& tr, const QString& eng)
 {
-    ShowPrompt(InLanguage(tr, eng), col_Red, 5);
+    ShowPrompt(Localized(tr, eng), col_Red);
 }
 
 void APIManager::CustomizeAvatarButEvent()

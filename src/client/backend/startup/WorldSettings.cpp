@@ -1,8 +1,8 @@
 #include "client/backend/APIManager.h"
 
+#include "client/backend/logger/Outcome.h"
 #include "client/startup/config/ExampleGlobals.h"
 #include "client/startup/session/PlayerInfoClass.h"
-#include "client/world/channel/WebSocketClient.h"
 #include "engine/core/Random.h"
 #include "engine/device/Credentials.h"
 #include "engine/device/Preferences.h"
@@ -65,17 +65,16 @@ Routine APIManager::GetWorldSettings()
 
 Routine APIManager::GetWorldTotalLimit()
 {
-    Json metadata = NewMetadata();
+    Outcome outcome;
     const Reply reply =
         co_await Http::PostForm(baseURL + "getWorldTotalLimit", {{"worldName", PlayerInfoClass::worldName}});
     if (reply.Failed()) {
-        WebSocketClient::PublishErrorLog(QORLogger::ErrorCode::Login_GetWorldTotalLimitError, metadata);
-        LogFailure(reply);
+        outcome.Fail(QORLogger::ErrorCode::Login_GetWorldTotalLimitError, reply);
         Log::Warning("World Total Limit cannot be reach, you are a very likely in test environment");
         co_return;
     }
     if (reply.body == kNoWorldFound) {
-        WebSocketClient::PublishErrorLog(QORLogger::ErrorCode::Login_GetWorldTotalLimitError, metadata);
+        outcome.Fail(QORLogger::ErrorCode::Login_GetWorldTotalLimitError);
         Log::Error("No world found named " + PlayerInfoClass::worldName);
         co_return;
     }
@@ -83,28 +82,28 @@ Routine APIManager::GetWorldTotalLimit()
     const int limit = reply.Text().trimmed().toInt(&whole);
     if (!whole) {
         // The limit stays as it was.
-        WebSocketClient::PublishErrorLog(QORLogger::ErrorCode::Login_GetWorldTotalLimitError, metadata);
+        outcome.Fail(QORLogger::ErrorCode::Login_GetWorldTotalLimitError);
         Log::Warning("The world's total limit is not a whole number");
         co_return;
     }
     PlayerInfoClass::worldTotalLimit = limit;
-    metadata["WorldLimit"] = QString::number(limit);
-    WebSocketClient::PublishSuccessLog(QORLogger::SuccessCode::Login_GetWorldTotalLimitSuccess, metadata);
+    outcome.metadata["WorldLimit"] = QString::number(limit);
+    outcome.Succeed(QORLogger::SuccessCode::Login_GetWorldTotalLimitSuccess);
     Log::Info("World Total Limit:" + QString::number(limit));
 }
 
 Routine APIManager::GetWorldSceneLimits()
 {
-    Json metadata = NewMetadata();
+    Outcome outcome;
     const Reply reply =
         co_await Http::PostForm(baseURL + "getSceneLimits", {{"worldName", PlayerInfoClass::worldName}});
     if (reply.Failed()) {
-        WebSocketClient::PublishErrorLog(QORLogger::ErrorCode::Login_GetSceneTotalLimitError, metadata);
+        outcome.Fail(QORLogger::ErrorCode::Login_GetSceneTotalLimitError);
         Log::Warning("Scene limits cannot be reach, you are a very likely in test environment or the world is not "
                      "exists");
         co_return;
     }
-    WebSocketClient::PublishSuccessLog(QORLogger::SuccessCode::Login_GetSceneTotalLimitSuccess, metadata);
+    outcome.Succeed(QORLogger::SuccessCode::Login_GetSceneTotalLimitSuccess);
     if (reply.body.isEmpty()) {
         PlayerInfoClass::sceneLimitations.reset();
         co_return;

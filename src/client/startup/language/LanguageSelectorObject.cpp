@@ -41,6 +41,8 @@ void LanguageSelectorObject::SetAppLanguageType(AppLanguageTypes language)
 
 QString LanguageSelectorObject::text(int key) const
 {
+    if (key < 0)
+        return {};
     QString found;
     Guarded(this, [&] { found = Localized(static_cast<TextFieldTypes>(key)); });
     return found;

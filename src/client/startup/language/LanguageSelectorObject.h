@@ -24,6 +24,8 @@ public:
     AppLanguageTypes AppLanguageType() const { return m_appLangugage; }
     void SetAppLanguageType(AppLanguageTypes language);
 
+    /// The text of a member of `TextFieldTypes`. A negative key, which is how a widget says it has none, gives the
+    /// empty text; any other key that the table lacks is a failed step.
     Q_INVOKABLE QString text(int key) const;
     Q_INVOKABLE QString pick(const QString& turkish, const QString& english) const;
 

@@ -57,7 +57,7 @@ Item {
 
             objectName: "PopupText"
             Layout.fillWidth: true
-            text: root.textKey >= 0 ? Language.text(root.textKey) : ""
+            text: Language.text(root.textKey)
             size: 17
             lineHeight: 1.15
             horizontalAlignment: Text.AlignHCenter

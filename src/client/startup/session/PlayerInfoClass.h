@@ -89,4 +89,25 @@ struct PlayerInfoClass {
     static inline int worldTotalLimit = 50;
     /// The login queue gave the user's turn while another scene was showing.
     static inline bool isQueueQuickLoginAllowed = false;
+
+    // Look-ups in the world's lists. A record found stays valid until its list is replaced.
+    /// The scene record of the area `roomID`; null while the scene list has not come, or when it lacks the area.
+    static const Json* SceneRecord(const QString& roomID) { return Entry(scenesDataArray, roomID); }
+    /// The area's "sceneCompanionName"; empty when the area is not in the scene list.
+    static QString SceneCompanionName(const QString& roomID)
+    {
+        const Json* record = SceneRecord(roomID);
+        return record ? TextOf(*record, "sceneCompanionName") : QString();
+    }
+    /// The limits of the area with this scene unique id; null when none came for it.
+    static const Json* SceneLimits(const QString& sceneUniqueID) { return Entry(sceneLimitations, sceneUniqueID); }
+
+private:
+    static const Json* Entry(const std::optional<std::map<QString, Json>>& list, const QString& key)
+    {
+        if (!list)
+            return nullptr;
+        const auto found = list->find(key);
+        return found == list->end() ? nullptr : &found->second;
+    }
 };

@@ -29,7 +29,7 @@ void Launcher::SetApiManager(QObject* object)
     apiManager = qobject_cast<APIManager*>(object);
 }
 
-bool Launcher::InStartScene() const
+bool Launcher::InStartScene()
 {
     const QString scene = Scenes::ActiveName();
     return scene == "Launcher" || scene == "LauncherVR";
@@ -219,11 +219,9 @@ void Launcher::PhotonJoinRoom()
 
 void Launcher::PhotonLoadLevel()
 {
-    const auto& scenes = PlayerInfoClass::scenesDataArray;
-    if (scenes && scenes->contains(PlayerInfoClass::roomID)) {
-        const Json& record = scenes->at(PlayerInfoClass::roomID);
-        PlayerInfoClass::addressableSceneLabel = TextOf(record, "sceneIndex");
-        PlayerInfoClass::sceneUniqueID = TextOf(record, "sceneUniqueID");
+    if (const Json* record = PlayerInfoClass::SceneRecord(PlayerInfoClass::roomID)) {
+        PlayerInfoClass::addressableSceneLabel = TextOf(*record, "sceneIndex");
+        PlayerInfoClass::sceneUniqueID = TextOf(*record, "sceneUniqueID");
     } else {
         PlayerInfoClass::addressableSceneLabel = QString::number(PlayerInfoClass::dynamicRoomSceneType);
         PlayerInfoClass::sceneUniqueID = PlayerInfoClass::dynamicRoomName;

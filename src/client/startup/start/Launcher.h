@@ -70,13 +70,14 @@ public:
     Q_INVOKABLE void GoDeleteAccountScene();
     Q_INVOKABLE void ReturnLauncherButton();
     void LogFeedback(const QString& message);
+    /// Whether the scene that shows now is a start scene, of either form.
+    static bool InStartScene();
     /// Builds the signed-in user's avatar, or their premade one, in the avatar panel, in place of any earlier one.
     void PreviewAvatar();
 
 private:
     void OnCreate() override;
     void OnStart() override;
-    bool InStartScene() const;
     void OnConnectedToService() override { OnConnectedToMaster(); }
     /// Loads the world scene of `label`; a load that fails leaves the user here with the connection-error notice.
     Routine LoadWorld(QString label);

@@ -30,7 +30,7 @@ T.Button {
 
     readonly property bool iconOnly: theming.buttonType === UIButtonCompanion.IMAGE
 
-    text: textKey >= 0 ? Language.text(textKey) : ""
+    text: Language.text(textKey)
     implicitWidth: iconOnly ? implicitHeight : content.implicitWidth + leftPadding + rightPadding
     implicitHeight: Theme.controlHeight
     horizontalPadding: iconOnly ? 0 : 18

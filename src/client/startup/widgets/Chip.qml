@@ -9,7 +9,7 @@ T.RadioButton {
     property int textKey: -1
     property color selectedColor: WorldColors.outlineColor
 
-    text: textKey >= 0 ? Language.text(textKey) : ""
+    text: Language.text(textKey)
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
     implicitHeight: 36
     horizontalPadding: 14

@@ -6,7 +6,7 @@ Button {
     id: root
 
     property int tipKey: -1
-    property string tip: tipKey >= 0 ? Language.text(tipKey) : ""
+    property string tip: Language.text(tipKey)
 
     kind: Button.Secondary
 

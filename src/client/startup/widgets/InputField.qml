@@ -15,7 +15,7 @@ T.TextField {
     leftPadding: iconName ? 44 : 14
     rightPadding: 14
     verticalAlignment: TextInput.AlignVCenter
-    placeholderText: placeholderKey >= 0 ? Language.text(placeholderKey) : ""
+    placeholderText: Language.text(placeholderKey)
     color: Theme.text
     selectionColor: WorldColors.color
     selectedTextColor: Theme.text

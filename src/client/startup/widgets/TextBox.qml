@@ -9,7 +9,7 @@ FocusScope {
     property alias text: area.text
     property alias readOnly: area.readOnly
     property int placeholderKey: -1
-    property string placeholderText: placeholderKey >= 0 ? Language.text(placeholderKey) : ""
+    property string placeholderText: Language.text(placeholderKey)
     readonly property T.TextArea editor: area
 
     implicitWidth: 280

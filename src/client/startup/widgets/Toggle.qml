@@ -9,7 +9,7 @@ T.CheckBox {
     property int textKey: -1
     property color selectedColor: WorldColors.outlineColor
 
-    text: textKey >= 0 ? Language.text(textKey) : ""
+    text: Language.text(textKey)
     implicitWidth: implicitContentWidth
     implicitHeight: 32
     hoverEnabled: true

@@ -5,6 +5,7 @@
 #include "client/startup/language/LanguageSelectorObject.h"
 #include "client/startup/notices/ToastMessageController.h"
 #include "client/startup/session/PlayerInfoClass.h"
+#include "client/startup/start/Launcher.h"
 #include "client/world/player/PlayerManager.h"
 #include "engine/device/Device.h"
 #include "engine/scene/Scenes.h"
@@ -37,16 +38,10 @@ bool FitsOnTheWire(const QString& text)
     return text.toUtf8().size() <= WebSocket::kMessageLimit;
 }
 
-bool InStartScene()
-{
-    const QString scene = Scenes::ActiveName();
-    return scene == "Launcher" || scene == "LauncherVR";
-}
-
 /// The backend client of the start scene that shows now: the one on "Launch Manager", or else the scene's first.
 APIManager* StartSceneBackendClient()
 {
-    if (!InStartScene())
+    if (!Launcher::InStartScene())
         return nullptr;
     if (const GameObject launchManager = GameObject::Find("Launch Manager"))
         return launchManager.Get<APIManager>().get();
@@ -76,10 +71,7 @@ QString SceneCompanionName()
 {
     if (PlayerInfoClass::isDynamicRoomSystemActivated)
         return PlayerInfoClass::roomID;
-    if (!PlayerInfoClass::scenesDataArray)
-        return {};
-    const auto record = PlayerInfoClass::scenesDataArray->find(PlayerInfoClass::roomID);
-    return record == PlayerInfoClass::scenesDataArray->end() ? QString() : TextOf(record->second, "sceneCompanionName");
+    return PlayerInfoClass::SceneCompanionName(PlayerInfoClass::roomID);
 }
 
 Json PresenceRecord()
@@ -404,11 +396,10 @@ void WebSocketClient::HandShakeStart(const QString& extra)
 
 void WebSocketClient::TeleportCustom(const QString& extra)
 {
-    const auto& scenes = PlayerInfoClass::scenesDataArray;
-    if (!scenes)
+    if (!PlayerInfoClass::scenesDataArray)
         return;
-    const auto record = scenes->find(extra);
-    if (record == scenes->end() || record->second.is_null()) {
+    const Json* record = PlayerInfoClass::SceneRecord(extra);
+    if (!record || record->is_null()) {
         SendLog("No room " + extra + " in this world to move to");
         return;
     }
@@ -416,7 +407,7 @@ void WebSocketClient::TeleportCustom(const QString& extra)
         SendLog("No local player to move to " + extra);
         return;
     }
-    playerManager->JoinRoom(extra, TextOf(record->second, "sceneCompanionName"), PlayerInfoClass::sceneUniqueID);
+    playerManager->JoinRoom(extra, TextOf(*record, "sceneCompanionName"), PlayerInfoClass::sceneUniqueID);
 }
 
 void WebSocketClient::QueueUpdated(const QString& extra)
@@ -429,15 +420,9 @@ void WebSocketClient::QueueUpdated(const QString& extra)
     }
     // The start scene may have been loaded again since this object was made; its own backend client is the one that
     // shows the panel and lets the user in.
-    APIManager* api = InStartScene() ? StartSceneBackendClient() : apiManager.get();
+    APIManager* api = Launcher::InStartScene() ? StartSceneBackendClient() : apiManager.get();
     if (api) {
-        const QString number = QString::number(position);
-        api->panelQueueInfoText.SetRichText(
-            LanguageSelectorObject::Shared().AppLanguageType() == AppLanguageTypes::TR
-                ? "Sıra numaranız <color=lime>" + number
-                      + "</color>\nSıra size geldiğinde otomatik olarak dünyaya giriş yapacaksınız"
-                : "Your waiting number is <color=lime>" + number
-                      + "</color>\nYou will be automatically logged into the world when it is your turn");
+        api->panelQueueInfoText.SetRichText(APIManager::QueuePlaceText(QString::number(position)));
         api->panelQueueInfo.SetActive(true);
     }
     if (position > 0)
@@ -445,7 +430,7 @@ void WebSocketClient::QueueUpdated(const QString& extra)
     if (api)
         api->panelQueueInfo.SetActive(false);
     SendLog("Join world triggered by socket");
-    if (InStartScene()) {
+    if (Launcher::InStartScene()) {
         if (api)
             api->LetUserLoginDueToQueueIsReady();
         return;
@@ -490,7 +475,7 @@ void WebSocketClient::OnFrame()
 
 void WebSocketClient::KickInfoFunction()
 {
-    if (!InStartScene())
+    if (!Launcher::InStartScene())
         return;
     GameObject canvas = GameObject::Find("Canvas");
     if (!canvas)

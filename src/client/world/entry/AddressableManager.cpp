@@ -10,13 +10,10 @@ std::optional<int> AddressableManager::RoomMaxPlayers()
 {
     if (PlayerInfoClass::isDynamicRoomSystemActivated)
         return kDynamicRoomPlayers;
-    const auto& limits = PlayerInfoClass::sceneLimitations;
+    const Json* limits = PlayerInfoClass::SceneLimits(PlayerInfoClass::sceneUniqueID);
     if (!limits)
         return kDefaultPlayers;
-    const auto entry = limits->find(PlayerInfoClass::sceneUniqueID);
-    if (entry == limits->end())
-        return kDefaultPlayers;
-    const Json& limit = Member(entry->second, "personLimit");
+    const Json& limit = Member(*limits, "personLimit");
     if (limit.is_null())
         return kDefaultPlayers;
     bool number = false;

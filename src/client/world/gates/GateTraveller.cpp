@@ -13,25 +13,13 @@ namespace {
 
 constexpr float kNoticeSeconds = 4;
 
-const Json* SceneRecord(const QString& roomID)
-{
-    const auto& scenes = PlayerInfoClass::scenesDataArray;
-    if (!scenes)
-        return nullptr;
-    const auto record = scenes->find(roomID);
-    return record == scenes->end() ? nullptr : &record->second;
-}
-
 /// The area's person limit: none when it states none, which is no limit.
 std::optional<int> PersonLimit(const QString& roomID)
 {
-    const auto& limits = PlayerInfoClass::sceneLimitations;
+    const Json* limits = PlayerInfoClass::SceneLimits(roomID);
     if (!limits)
         return std::nullopt;
-    const auto entry = limits->find(roomID);
-    if (entry == limits->end())
-        return std::nullopt;
-    const QString text = TextOf(entry->second, "personLimit").trimmed();
+    const QString text = TextOf(*limits, "personLimit").trimmed();
     bool number = false;
     const int limit = text.toInt(&number);
     if (text.isEmpty())
@@ -78,7 +66,7 @@ void GateTraveller::PassGate(const QString& gate)
     }
 
     static const Json none;
-    const Json* current = SceneRecord(PlayerInfoClass::roomID);
+    const Json* current = PlayerInfoClass::SceneRecord(PlayerInfoClass::roomID);
     const Json& targets = current ? Member(Member(*current, "gateConnections"), gate) : none;
     if (!targets.is_array()) {
         JoinMainFoyerWithControl();
@@ -94,7 +82,7 @@ void GateTraveller::PassGate(const QString& gate)
 
 void GateTraveller::TravelWithinLimit(const QString& target)
 {
-    if (!SceneRecord(target)) {
+    if (!PlayerInfoClass::SceneRecord(target)) {
         Log::Warning("The gate leads to area " + target + ", which is not in the world's scene list");
         ToastMessageController::Show(
             Localized("Bu kapının götürdüğü alan bulunamadı.", "The area behind this gate cannot be found."),
@@ -127,8 +115,7 @@ Routine GateTraveller::CountThenTravel(QString target, int limit)
 
 void GateTraveller::Travel(const QString& target)
 {
-    const QString sceneName = TextOf(*SceneRecord(target), "sceneCompanionName");
-    JoinRoom(target, sceneName, PlayerInfoClass::sceneUniqueID);
+    JoinRoom(target, PlayerInfoClass::SceneCompanionName(target), PlayerInfoClass::sceneUniqueID);
 }
 
 void GateTraveller::JoinMainFoyerWithControl()

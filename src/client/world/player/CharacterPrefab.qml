@@ -25,6 +25,10 @@ Node {
         unMuteBut: unmuteButton
         playerNameText: nameText
         companyNameText: companyText
+        panelQuickActionsObj: quickActions
+        pdfViewImage: slidePreview
+        uploadErrorCanvas: uploadError
+        pdfLoadingBar: loadingBar
     }
 
     LoadAvatar {
@@ -186,6 +190,22 @@ Node {
             kind: Button.Danger
             tip: Language.pick("Mikrofonunu aç", "Turn your microphone on")
             onClicked: hub.UnMuteEvent()
+        }
+
+        QuickActionsBar {
+            id: quickActions
+        }
+
+        SlidePreview {
+            id: slidePreview
+        }
+
+        UploadErrorPanel {
+            id: uploadError
+        }
+
+        SlideLoadingBar {
+            id: loadingBar
         }
     }
 }

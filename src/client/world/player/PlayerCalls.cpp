@@ -142,13 +142,11 @@ void PlayerManager::GoToNewScene(QString roomID)
 {
     if (!SenderMay(RoleControl::Voice))
         return;
-    const auto& scenes = PlayerInfoClass::scenesDataArray;
-    if (!scenes || !scenes->contains(roomID)) {
+    if (!PlayerInfoClass::SceneRecord(roomID)) {
         Log::Warning("Asked to move to the room " + roomID + ", which this world does not have");
         return;
     }
-    const Json& record = scenes->at(roomID);
-    JoinRoom(roomID, TextOf(record, "sceneCompanionName"), PlayerInfoClass::sceneUniqueID);
+    JoinRoom(roomID, PlayerInfoClass::SceneCompanionName(roomID), PlayerInfoClass::sceneUniqueID);
 }
 
 void PlayerManager::QuitApplication()

@@ -93,6 +93,7 @@ void PlayerManager::OnStart()
 
     playerId = photonView->Owner().userId;
     Object().SetName(playerId);
+    JoinStage();
 
     if (IsLocal())
         StartLocal();
@@ -479,15 +480,8 @@ Json PlayerManager::StatisticsPackage() const
 {
     const QTime now = QTime::currentTime();
     QString place = "DynamicRoom#" + PlayerInfoClass::roomID;
-    if (!PlayerInfoClass::isDynamicRoomSystemActivated) {
-        QString companion;
-        if (const auto& scenes = PlayerInfoClass::scenesDataArray) {
-            const auto record = scenes->find(PlayerInfoClass::roomID);
-            if (record != scenes->end())
-                companion = TextOf(record->second, "sceneCompanionName");
-        }
-        place = PlayerInfoClass::roomID + "][" + companion;
-    }
+    if (!PlayerInfoClass::isDynamicRoomSystemActivated)
+        place = PlayerInfoClass::roomID + "][" + PlayerInfoClass::SceneCompanionName(PlayerInfoClass::roomID);
     Json package = Json::object();
     package["time"] = QString("%1:%2:%3").arg(now.hour()).arg(now.minute()).arg(now.second());
     package["timeH"] = QString::number(now.hour());
@@ -516,6 +510,7 @@ void PlayerManager::OnCollisionEnter(GameObject other)
 
 void PlayerManager::OnDestroy()
 {
+    FreeStage();
     if (WebSocketClient::playerManager == this)
         WebSocketClient::playerManager = nullptr;
 }

@@ -11,12 +11,16 @@ class AnimatorView;
 class CoroutineQueueActive;
 class LoadAvatar;
 class NetworkView;
+class PresentationManager;
 class SceneSettings;
+class SlideSyncScript;
 class ThirdPersonControllerScript;
 Q_MOC_INCLUDE("client/stage/voice/AgoraManager.h")
 Q_MOC_INCLUDE("engine/animation/Animator.h")
 Q_MOC_INCLUDE("net/rooms/AnimatorView.h")
 Q_MOC_INCLUDE("client/world/control/ThirdPersonControllerScript.h")
+Q_MOC_INCLUDE("client/stage/presenter/PresentationManager.h")
+Q_MOC_INCLUDE("client/stage/slides/SlideSyncScript.h")
 
 /// The hub of a player object. Every client holds one copy per participant: the copy whose network view this client
 /// owns acts for the user, every other copy mirrors a remote participant from the stream and from remote calls.
@@ -54,6 +58,13 @@ class PlayerManager : public NetworkBehaviour {
     SCENE_OPTIONAL_OBJECT(GameObject, quizMasterIconObj)
     SCENE_OPTIONAL_OBJECT(Label, playerNameText)
     SCENE_OPTIONAL_OBJECT(Label, companyNameText)
+    // The stage's interface objects: the presenter's button bar, slide preview, upload error and player list
+    SCENE_OPTIONAL_OBJECT(GameObject, panelQuickActionsObj)
+    SCENE_OPTIONAL_OBJECT(GameObject, pdfViewImage)
+    SCENE_OPTIONAL_OBJECT(GameObject, uploadErrorCanvas)
+    SCENE_OPTIONAL_OBJECT(GameObject, playerListAnnouncer)
+    /// The object of the slide upload's bar, which carries its `PdfLoadingBar`.
+    SCENE_OPTIONAL_OBJECT(GameObject, pdfLoadingBar)
     /// Emoticon effect templates, by name.
     SCENE_VALUE(QString, smileEmoticon, "EmoticonSmile")
     SCENE_VALUE(QString, likeEmoticon, "EmoticonLike")
@@ -135,6 +146,9 @@ public:
     /// The scene's voice manager, once the avatar is built in a voice scene; null elsewhere.
     Ref<AgoraManager> agoraManager;
     Ref<Animator> playerAnimator;
+    /// The scene's stage state and this player's presenter controller; null in a scene without the stage.
+    Ref<SlideSyncScript> slideSyncScript;
+    Ref<PresentationManager> presentationManager;
     /// The avatar builder on the player object.
     Ref<LoadAvatar> loadAvatar;
     /// The avatar object under the player object, once built.
@@ -170,6 +184,10 @@ public:
     Q_INVOKABLE REMOTE_CALL void BanPlayerEvent();
     Q_INVOKABLE REMOTE_CALL void SendInterestGroup(quint8 group);
     Q_INVOKABLE REMOTE_CALL void retireStandEmployee(QString playerId);
+    Q_INVOKABLE REMOTE_CALL void AnnouncerOnScene(QString name);
+    Q_INVOKABLE REMOTE_CALL void AnnouncerLeftScene(QString name);
+    Q_INVOKABLE REMOTE_CALL void AssigneAnnouncer();
+    Q_INVOKABLE REMOTE_CALL void LeftPresenter();
 
     // Sending, on the local hub
     Q_INVOKABLE void SmileEmoticonBtnEvent();
@@ -200,6 +218,10 @@ private:
     void OnFrame() override;
 
     void StartLocal();
+    /// Finds the stage state and adds the presenter controller, in scenes with the stage.
+    void JoinStage();
+    /// A presenter who goes frees the stage on every client.
+    void FreeStage();
     /// Whether the scene's kind is one of `kinds`.
     bool SceneIs(std::initializer_list<int> kinds) const;
     bool VoiceScene() const;

@@ -61,15 +61,14 @@ void SceneController::SmartGateSystem()
     }
     Log::Info("Current scene : " + PlayerInfoClass::sceneUniqueID);
     Log::Info("Old Scene : " + cameFrom);
-    const auto& scenes = PlayerInfoClass::scenesDataArray;
-    const auto record = scenes ? scenes->find(PlayerInfoClass::sceneUniqueID) : decltype(scenes->end())();
-    if (!scenes || record == scenes->end()) {
+    const Json* record = PlayerInfoClass::SceneRecord(PlayerInfoClass::sceneUniqueID);
+    if (!record) {
         // An area missing from the world's list still lets its visitor in, at the default point.
         Log::Warning("Area " + PlayerInfoClass::sceneUniqueID + " is not in the world's scene list");
         InstantiatePlayer(kDefaultSpawnPoint);
         return;
     }
-    InstantiatePlayer(GateSpawnPoint(Member(record->second, "gateConnections"), cameFrom));
+    InstantiatePlayer(GateSpawnPoint(Member(*record, "gateConnections"), cameFrom));
 }
 
 void SceneController::InstantiatePlayer(const QString& name)

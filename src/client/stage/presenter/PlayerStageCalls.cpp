@@ -1,0 +1,70 @@
+#include "client/stage/presenter/PresentationManager.h"
+#include "client/stage/slides/SlideSyncScript.h"
+#include "client/startup/language/LanguageSelectorObject.h"
+#include "client/startup/notices/ToastMessageController.h"
+#include "client/startup/session/PlayerInfoClass.h"
+#include "client/world/player/PlayerManager.h"
+#include "client/world/scene/SceneSettings.h"
+
+// The hub's part of the stage.
+
+namespace {
+
+constexpr float kNoticeSeconds = 4;
+
+/// A notice in the user's language.
+void Notice(const QString& name, const char* english, const char* turkish)
+{
+    const bool inTurkish = LanguageSelectorObject::Shared().AppLanguageType() == AppLanguageTypes::TR;
+    ToastMessageController::Show(name + QString::fromUtf8(inTurkish ? turkish : english), kNoticeSeconds);
+}
+
+} // namespace
+
+void PlayerManager::JoinStage()
+{
+    if (!sceneSettings || !sceneSettings->isPresentationSystemEnabled)
+        return;
+    if (const GameObject canvas = GameObject::Find("PdfViewerCanvas", Inactive::Include))
+        slideSyncScript = canvas.Get<SlideSyncScript>();
+    if (!slideSyncScript) {
+        Log::Error("The scene has the presentation system but no stage state on \"PdfViewerCanvas\"");
+        return;
+    }
+    presentationManager = Object().GetOrAdd<PresentationManager>();
+}
+
+void PlayerManager::FreeStage()
+{
+    if (isAnnouncer != 1 || !slideSyncScript)
+        return;
+    slideSyncScript->isSunucuOnScene = 0;
+    slideSyncScript->slideModeOn = SlideSyncScript::None;
+}
+
+void PlayerManager::AnnouncerOnScene(QString name)
+{
+    if (IsLocal())
+        Notice(name, " is now the presenter.", " sunucu oldu.");
+}
+
+void PlayerManager::AnnouncerLeftScene(QString name)
+{
+    if (IsLocal())
+        Notice(name, " stopped presenting.", " sunuculuğu bıraktı.");
+}
+
+void PlayerManager::AssigneAnnouncer()
+{
+    // A banned visitor is never asked, whoever asks.
+    if (!SenderMay(RoleControl::Stage) || !presentationManager || !slideSyncScript || PlayerInfoClass::banLevel != 0)
+        return;
+    if (slideSyncScript->isSunucuOnScene == 0)
+        presentationManager->AskToPresent();
+}
+
+void PlayerManager::LeftPresenter()
+{
+    if (SenderMay(RoleControl::Stage) && presentationManager && isAnnouncer == 1)
+        presentationManager->LeftTobePresenter();
+}

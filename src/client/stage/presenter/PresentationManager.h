@@ -1,0 +1,169 @@
+#pragma once
+
+#include "engine/ui/Widgets.h"
+#include "net/rooms/NetworkBehaviour.h"
+
+class NetworkView;
+class PlayerManager;
+class SceneSettings;
+class AgoraManager;
+class FileUploaderScript;
+class SlideSyncScript;
+
+/// The presenter's time left as minutes and seconds: 09:05.
+QString CountdownText(float seconds);
+
+/// The presenter controller of a player object. The hub adds one to every copy, local and remote, in scenes with the
+/// presentation system. Only the local copy acts: it asks the visitor at the stage trigger whether to present, takes
+/// and leaves the stage, creates the presenter's buttons in the quick-action bar and runs the slide controls. A
+/// remote copy only finds its scene objects and, when destroyed, frees a stage that its presenter held.
+///
+/// It lives as long as its player object. Every scene object it finds may be absent, and a step that would use an
+/// absent object is skipped.
+class PresentationManager : public NetworkBehaviour {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    /// The trigger is armed again this long after a refusal or after leaving the stage.
+    static constexpr float kTriggerRearmSeconds = 9;
+    /// How long a leaving presenter still holds the stage before it is announced free.
+    static constexpr float kLeaveSeconds = 2.3f;
+    /// The bucket that slide files go to.
+    static constexpr auto kSlideBucket = "qor-file-share";
+
+    // Set-up
+    Ref<PlayerManager> playerManager;
+    Ref<NetworkView> photonView;
+    QPointer<SceneSettings> sceneSettings;
+    Ref<SlideSyncScript> slideSyncScript;
+    Ref<FileUploaderScript> fileUploaderScript;
+
+    // Share state
+    bool localWebcamShareJoin = false;
+    bool localScreenShareJoin = false;
+    /// Set on taking the stage and cleared on leaving it.
+    bool announcerChannelJoined = false;
+    bool announcerWebcamShared = false;
+    bool announcerScreenShared = false;
+
+    // Interface objects of the hub
+    GameObject playerList;
+    /// The slide preview, and the picture in it that shows the page.
+    GameObject pdfViewImage;
+    Picture previewPicture;
+    GameObject panelQuickActionsObj;
+    GameObject uploadErrorCanvas;
+
+    // Scene objects
+    GameObject announcerQuestion;
+    GameObject announcerTriggerObj;
+    GameObject announcerBlocker;
+    Button announcerQYes;
+    Button announcerQNo;
+    GameObject QorBlackLogo;
+    GameObject presentationPanel1;
+    GameObject presentationPanel2;
+    GameObject pdfViewerController;
+    GameObject pdfViewAnnouncerCam;
+    GameObject webCamScreenShareParentObj;
+    GameObject agoraQuad;
+    GameObject agoraScreenShareQuad;
+    GameObject agoraSharedCam;
+    GameObject agoraSharedScreen;
+    GameObject pdfViewerPanel;
+    GameObject announcerBlockerPopup;
+
+    // Presenter buttons, created in this order
+    Button goShareScreen;
+    Button goStopScreenShare;
+    Button goShareCam;
+    Button goStopCamShare;
+    Button goUploadPdf;
+    Button goOpenQtool;
+    Button goEndPdf;
+    Button goEndPresenetation;
+    Button goPreviousSlide;
+    Button goNextSlide;
+    Button goCountDown;
+
+    /// The presenter's countdown in a dynamic room, and its text; in the quick-action bar.
+    GameObject prensentationCountDownObject;
+    Label presentationTime;
+
+    /// Stage layout: 0 none yet, 1 slides and a share, 2 a share only, 3 slides only.
+    int presentationMode = 0;
+    bool speakPermission = false;
+    /// Keeps the blocker popup away while the presenter stops; nothing sets it.
+    bool onStopPresenting = false;
+    bool presentationTimeActive = false;
+    float presentationTimer = 0;
+
+    /// Whether this copy acts for the local participant.
+    bool IsLocal() const;
+
+    // Taking the stage
+    /// Asks the visitor whether to present, as the stage trigger does.
+    void AskToPresent();
+    Q_INVOKABLE void AnnouncerQuestionYes();
+    Q_INVOKABLE void AnnouncerQuestionNo();
+    /// The same as answering no, while the question is shown.
+    Q_INVOKABLE void AnnouncerDeny();
+
+    // Leaving the stage
+    Q_INVOKABLE void StopPresentingButton();
+    /// Ends the local presenter role; the stage is announced free `kLeaveSeconds` later.
+    Q_INVOKABLE void LeftTobePresenter();
+    /// The second half of leaving.
+    Q_INVOKABLE void AnnouncerLeftDelay();
+    Q_INVOKABLE void AnnouncerTrigerObjectActivate();
+    Q_INVOKABLE void AnnouncerBlockerPopup();
+
+    // Voice channel switches
+    /// Rejoins as host of the presenter's channel.
+    void AgoraDisconnectForBeinAnnouncer();
+    /// Rejoins as a listener of the presenter's channel.
+    void AgoraDisconnectForChangeAudiance();
+    /// Rejoins as a speaker of the presenter's channel.
+    void AgoraDisconnectForAudiancePromise();
+    /// Rejoins the scene's own channel as a speaker.
+    void AgoraDisconnectForChangeStandBroadcaster();
+    void AgoraDisconnectForChangeSpeakingArea();
+
+    // Slides
+    Q_INVOKABLE void UploadPdfButton();
+    Q_INVOKABLE void EndPdfButton();
+    Q_INVOKABLE void OpenCountdown();
+
+protected:
+    void OnStart() override;
+    void OnDestroy() override;
+    void OnTriggerEnter(GameObject other) override;
+
+private:
+    void OnFrame() override;
+
+    void Switch(std::function<void(AgoraManager&, PlayerManager&)> join);
+    void FindSceneObjects();
+    void FindLocalObjects();
+    void CreateButtons();
+    Button CreateButton(const QString& name, const QString& sprite, int textKey, void (PresentationManager::*press)());
+    bool SceneIs(std::initializer_list<int> kinds) const;
+    /// Sends a presenter notice to every participant's own hub.
+    void Announce(const char* call);
+
+    // The per-frame work of the local copy
+    void SlideControls();
+    void UploadError();
+    /// Gives the presenter the buttons back after an upload that failed, was cancelled or was refused.
+    void RestoreUploadButtons(bool strict);
+    void ShowPreview();
+    void LayOut();
+    void WorkshopBlocker();
+    void PresenterCountdown();
+    void HideSlideControls();
+    /// The camera first, then the storage; each is asked for only when it is missing.
+    Routine AskPermissions();
+
+    int previewRevision = -1;
+};
