@@ -144,6 +144,20 @@ Routine AgoraManager::AskPermission(Device::Permission permission)
     permissionAsked = false;
 }
 
+void AgoraManager::changeToAudioance()
+{
+    if (app && app->mRtcEngine)
+        app->mRtcEngine->SetClientRole(Voice::ClientRole::Audience);
+    Log::Info("changeAudianceWork");
+}
+
+void AgoraManager::changeToBroadcaster()
+{
+    if (app && app->mRtcEngine)
+        app->mRtcEngine->SetClientRole(Voice::ClientRole::Broadcaster);
+    Log::Info("changeBroadcasterWork");
+}
+
 // Telling the user
 
 void AgoraManager::TellUser(int code, bool isError)

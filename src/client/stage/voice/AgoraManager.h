@@ -67,7 +67,11 @@ public:
     Q_INVOKABLE void DisconnectChannel();
     /// Unloads the engine and destroys the manager's object: the voice of the visit ends.
     Q_INVOKABLE void DestroyAgora();
+    /// The state by its name, for a caller outside that reports it so; "NULL" and unknown names read as no engine.
     void BindAgoraState(const QString& agoraState);
+    /// The role for the current channel and later joins.
+    Q_INVOKABLE void changeToAudioance();
+    Q_INVOKABLE void changeToBroadcaster();
 
     /// Leaves, waits for the polled `DISCONNECTED` and then joins by `join`, once. A switch started while another
     /// still waits ends that one, so the later wins. Without an engine the state never reads `DISCONNECTED` and the
