@@ -349,3 +349,17 @@ TEST_F(VoiceWorld, AMachineWithoutMicrophoneOrSpeakerSaysSoOnceAndStillJoins)
     RunFor(2);
     EXPECT_FALSE(Showing("ToastText"));
 }
+
+TEST_F(VoiceWorld, AVoiceServiceThatDiesDuringTheVisitIsToldAndTheRoomStays)
+{
+    Spawn("FUAYE");
+    ASSERT_TRUE(StepUntil([&] { return manager->isConnectedToChannel; }));
+    RunFor(2);
+    EXPECT_FALSE(Showing("ToastText"));
+    voice.Stop();
+    ASSERT_TRUE(StepUntil([] { return Showing("ToastText"); }, 30s));
+    EXPECT_TRUE(TextOn("ToastText").contains("voice service") || TextOn("ToastText").contains("Sesli görüşme"))
+        << TextOn("ToastText").toStdString();
+    EXPECT_TRUE(Network::Client().InRoom());
+    ASSERT_TRUE(StepUntil([&] { return manager->agoraState != AgoraManager::AGORA_STATE::CONNECTED; }));
+}
