@@ -69,7 +69,7 @@ Node {
 
                         required property int index
 
-                        x: (piece.index * 97) % Math.max(1, piece.parent.width)
+                        x: (piece.index * 97) % Math.max(1, piece.parent ? piece.parent.width : 1)
                         width: 10
                         height: 16
                         radius: 3
@@ -79,7 +79,7 @@ Node {
                         NumberAnimation on y  {
                             running: piece.visible
                             from: -40 - (piece.index * 53) % 300
-                            to: piece.parent.height + 40
+                            to: (piece.parent ? piece.parent.height : 720) + 40
                             duration: 2600 + (piece.index * 131) % 1400
                             loops: Animation.Infinite
                         }
