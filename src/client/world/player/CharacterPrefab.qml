@@ -29,9 +29,15 @@ Node {
         pdfViewImage: slidePreview
         uploadErrorCanvas: uploadError
         pdfLoadingBar: loadingBar
+        notificationContent: social.notices
     }
 
     LoadAvatar {
+    }
+
+    // Asks the portal about business cards; only the local copy's requests go out.
+    APIManager {
+        isBot: false
     }
 
     PlayerInterestGroupController {
@@ -194,6 +200,12 @@ Node {
 
         QuickActionsBar {
             id: quickActions
+        }
+
+        SocialPanels {
+            id: social
+
+            hub: hub
         }
 
         SlidePreview {

@@ -1,0 +1,78 @@
+import QtQuick
+import Quorlin
+
+// The local player's chat, user list and notices, over the world.
+Item {
+    id: root
+
+    required property PlayerManager hub
+    readonly property Item notices: noticeColumn
+
+    anchors.fill: parent
+
+    ChatPanel {
+        id: chatPanel
+
+        hub: root.hub
+    }
+
+    // Opens and closes the chat until the quick-action bar carries its own switch.
+    IconButton {
+        objectName: "BTN_Chat"
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: Theme.gap
+        width: Theme.controlHeight
+        height: Theme.controlHeight
+        sprite: "icon:chat"
+        tip: Language.pick("Sohbet", "Chat")
+        onClicked: chatPanel.visible ? chatPanel.chat.CloseChat() : chatPanel.chat.OpenChat()
+    }
+
+    Panel {
+        id: users
+
+        objectName: "UserListPanel"
+        width: Math.min(340, parent.width * 0.4)
+        anchors.left: parent.left
+        anchors.top: parent.top
+        anchors.margins: Theme.gap
+        height: Math.min(parent.height * 0.55, 64 + list.contentHeight)
+        color: Theme.glass
+
+        PlayerListScript {
+            playerManager: root.hub
+            content: list.content
+        }
+
+        Label {
+            x: Theme.gap
+            y: 10
+            height: 32
+            strong: true
+            text: Language.pick("Katılımcılar", "Participants")
+        }
+
+        ScrollList {
+            id: list
+
+            objectName: "UserList"
+            x: Theme.gap
+            y: 48
+            width: parent.width - 2 * Theme.gap + 12
+            height: parent.height - y - Theme.gap
+            spacing: 6
+        }
+    }
+
+    Column {
+        id: noticeColumn
+
+        objectName: "NotificationContent"
+        width: Math.min(360, parent.width * 0.42)
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: parent.top
+        anchors.topMargin: Theme.gap
+        spacing: 6
+    }
+}

@@ -1,0 +1,119 @@
+#include "support/Visits.h"
+
+namespace {
+
+QString Me(Client& client)
+{
+    return TextOf(client.Ask("room"), "me");
+}
+
+QString Enter(Client& client)
+{
+    client.Click("BTN_Start");
+    client.WaitForScene("Foyer");
+    client.WaitUntil("the own player", [&] { return Me(client) != ""; });
+    return Me(client);
+}
+
+/// The texts of the chat entries that `client` shows, as "sender: message (note)".
+QStringList Entries(Client& client)
+{
+    QStringList entries;
+    for (int i = 0; client.Showing(QString("ChatEntries/Element %1").arg(i)); ++i) {
+        const QString entry = QString("ChatEntries/Element %1/").arg(i);
+        QString line = client.Text(entry + "Sender") + ": " + client.Text(entry + "Message");
+        if (const QString note = client.Text(entry + "Note"); !note.isEmpty())
+            line += " (" + note + ")";
+        entries << line;
+    }
+    return entries;
+}
+
+void Say(Client& client, const QString& text)
+{
+    client.Type("ChatField", text);
+    client.Click("BTN_SendChat");
+}
+
+QString Row(const QString& id)
+{
+    return "UserList/" + id + "(UserList)";
+}
+
+} // namespace
+
+// Three visitors in separate clients chat in the foyer: a line reaches everyone, a whisper only its receiver, markup
+// shows as typed; one asks for a card that is accepted and opened, another's question is declined.
+TEST(journey, mingle_social)
+{
+    LocalServices services;
+    const QStringList visitors = services.VisitorEmails();
+    Client ada("ada", ClientDeployment(services));
+    Client bora("bora", ClientDeployment(services));
+    Client cem("cem", ClientDeployment(services));
+    SignIn(ada, visitors[0], services.Password());
+    SignIn(bora, visitors[1], services.Password());
+    SignIn(cem, visitors[2], services.Password());
+    const QString adaId = Enter(ada);
+    const QString boraId = Enter(bora);
+    const QString cemId = Enter(cem);
+    for (Client* client : {&ada, &bora, &cem})
+        client->WaitUntil("everyone in the list", [&] {
+            int rows = 0;
+            for (const QString& id : {adaId, boraId, cemId})
+                rows += client->Showing(Row(id)) ? 1 : 0;
+            return rows == 2;
+        });
+    const QString boraName = ada.Text(Row(boraId) + "/PlayerName");
+    const QString adaSeen = bora.Text(Row(adaId) + "/PlayerName");
+    ASSERT_FALSE(boraName.isEmpty());
+    ASSERT_FALSE(adaSeen.isEmpty());
+
+    // A line to everyone.
+    for (Client* client : {&ada, &bora, &cem})
+        client->Click("BTN_Chat");
+    Say(ada, "Hello, everyone");
+    for (Client* client : {&ada, &bora, &cem})
+        client->WaitUntil("Ada's line", [&] { return Entries(*client).contains(adaSeen + ": Hello, everyone"); });
+
+    // A whisper from the row's button reaches Bora and nobody else.
+    ada.Click(Row(boraId) + "/BTN_Whisper");
+    const QString prefill = ada.Text("ChatField");
+    EXPECT_EQ(prefill, "@" + QString(boraName).remove(' ') + " ");
+    Say(ada, prefill.toUpper() + "just for you");
+    bora.WaitUntil("the whisper",
+                   [&] { return Entries(bora).contains(adaSeen + ": just for you (to me (Private Message))"); });
+    ada.WaitUntil("the own whisper", [&] {
+        return Entries(ada).contains(adaSeen + ": just for you (@" + QString(boraName).remove(' ').toUpper() + ")");
+    });
+
+    // Markup is shown as typed, and separators stay in the message.
+    const QString markup = "<b>bold</b> <img src=\"http://127.0.0.1:9/x.png\"> a ][ b | c";
+    Say(bora, markup);
+    cem.WaitUntil("Bora's markup", [&] { return Entries(cem).join('\n').contains(markup); });
+    EXPECT_EQ(cem.Property("ChatEntries/Element 1/Message", "textFormat"), "PlainText");
+    EXPECT_FALSE(Entries(cem).join('\n').contains("just for you"));
+    cem.Picture("chat");
+
+    // Ada asks for Bora's card; Bora accepts and Ada sees it.
+    ada.Click(Row(boraId) + "/BTN_RequestCard");
+    ada.WaitFor(Row(boraId) + "/Pending");
+    bora.WaitFor("notification(" + adaId + ")/BTN_Accept");
+    bora.Picture("card-request");
+    bora.Click("notification(" + adaId + ")/BTN_Accept");
+    ada.WaitFor(boraId + "(User_IDCard)");
+    EXPECT_EQ(ada.Text(boraId + "(User_IDCard)/CardEmail"), visitors[1]);
+    EXPECT_EQ(ada.Text(boraId + "(User_IDCard)/CardName"), boraName);
+    ada.WaitFor(Row(boraId) + "/BTN_RequestCard");
+    ada.Picture("card-open");
+    ada.Click(boraId + "(User_IDCard)/BTN_CloseCard");
+    ada.WaitUntilGone(boraId + "(User_IDCard)");
+
+    // Cem asks for Ada's card; Ada declines, and Cem's row is idle again with no card.
+    cem.Click(Row(adaId) + "/BTN_RequestCard");
+    ada.WaitFor("notification(" + cemId + ")/BTN_Decline");
+    ada.Click("notification(" + cemId + ")/BTN_Decline");
+    cem.WaitForText("notificationInfo(" + cemId + ")/NoticeText", "has declined the business card query.");
+    cem.WaitFor(Row(adaId) + "/BTN_RequestCard");
+    EXPECT_FALSE(cem.Showing(adaId + "(User_IDCard)"));
+}
