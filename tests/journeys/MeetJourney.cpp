@@ -86,7 +86,7 @@ void ExpectSmooth(const std::vector<QVector3D>& path, const char* how)
 }
 
 /// Stands the visitor a few steps in front of the gate, facing it, and walks in until the next venue has them.
-/// Returns the user id of their new player object: each room connection has an id of its own.
+/// Returns the user id of their new player object.
 QString WalkThrough(Client& client, const QString& gate)
 {
     const QString me = Me(client);
@@ -167,16 +167,19 @@ TEST(journey, meet)
     cara.Picture("finds-both");
 
     // Through the hall's gate and back: Bora comes back out of the gate she left by.
+    // She keeps her account's id as her user id in every room. Arrivals spread over a patch before the gate.
     const QString inHall = WalkThrough(bora, "gate_hall");
+    EXPECT_EQ(inHall, boraId);
     const QString arrival = LastSpawnPoint(bora);
     ASSERT_TRUE(arrival.startsWith("InstantiatePosition_gate")) << arrival.toStdString();
-    EXPECT_LT(Where(bora, inHall).distanceToPoint(bora.Position(arrival)), 0.5f);
+    EXPECT_LT(Where(bora, inHall).distanceToPoint(bora.Position(arrival)), 1.5f);
     bora.Picture("in-the-hall");
+    ada.WaitUntil("Bora gone into the hall", [&] { return !ada.Ask("players").contains(boraId.toStdString()); });
     const QString back = WalkThrough(bora, arrival.mid(QString("InstantiatePosition_").size()));
+    EXPECT_EQ(back, boraId);
     ASSERT_EQ(LastSpawnPoint(bora), "InstantiatePosition_gate_hall");
-    EXPECT_LT(Where(bora, back).distanceToPoint(bora.Position("InstantiatePosition_gate_hall")), 0.5f);
-    ada.WaitUntil("Bora, back",
-                  [&] { return Sees(ada, bora, back) && !ada.Ask("players").contains(boraId.toStdString()); });
+    EXPECT_LT(Where(bora, back).distanceToPoint(bora.Position("InstantiatePosition_gate_hall")), 1.5f);
+    ada.WaitUntil("Bora, back", [&] { return Sees(ada, bora, back); });
     bora.Picture("back-in-the-foyer");
 
     // The master drops out: the others lose her player, and one of them takes the room over.
@@ -191,4 +194,26 @@ TEST(journey, meet)
     }
     EXPECT_EQ(TextOf(bora.Ask("room"), "master"), TextOf(cara.Ask("room"), "master"));
     cara.Picture("after-ada-left");
+
+    // The workshop's gate leads to its two rooms: Cara chooses the second, with the number of people in each shown.
+    const QVector3D arch = cara.Position("gate_workshop");
+    const QVector3D ahead = (cara.Position("InstantiatePosition_gate_workshop") - arch).normalized();
+    const QVector3D start = arch + ahead * 2.5f;
+    cara.Ask("place", {{"path", caraId},
+                       {"position", {start.x(), start.y(), start.z()}},
+                       {"degrees", qRadiansToDegrees(std::atan2(-ahead.x(), -ahead.z()))}});
+    cara.WaitFrames(80);
+    cara.KeyDown(Qt::Key_W);
+    cara.WaitFor("AreaInstanceSelector/BTN_Area_workshop-b");
+    cara.KeyUp(Qt::Key_W);
+    cara.WaitFor("AreaInstanceSelector/BTN_Area_workshop");
+    EXPECT_EQ(cara.Scene(), "Foyer");
+    EXPECT_TRUE(cara.Text("AreaInstanceSelector/BTN_Area_workshop-b").startsWith("Workshop B ("));
+    cara.Picture("area-choice");
+    cara.Click("AreaInstanceSelector/BTN_Area_workshop-b");
+    cara.WaitForScene("Workshop");
+    EXPECT_EQ(TextOf(cara.Ask("moderated"), "roomID"), "workshop-b");
+    cara.WaitUntil("the workshop's room", [&] { return cara.Ask("room").value("inRoom", false); });
+    EXPECT_EQ(LastSpawnPoint(cara), "InstantiatePosition_gate_foyer");
+    cara.Picture("in-the-second-workshop");
 }

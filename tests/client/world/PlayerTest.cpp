@@ -431,3 +431,22 @@ TEST_F(PlayerTest, AnAutomatedVisitorWalksAndTurnsAtRandomByItself)
     EXPECT_FALSE(qFuzzyCompare(bot.Rotation(), facing));
     PlayerInfoClass::isBot = false;
 }
+
+TEST(SnapshotLink, IsFetchedOnlyFromASecureWebLink)
+{
+    const struct {
+        const char* avatarLOD;
+        bool fetched;
+    } cases[] = {
+        {"https://pictures.example/a.png?ver=00000000-0000-0000-0000-000000000000", true},
+        {"http://pictures.example/a.png", false},
+        {"file:///tmp/https://a.png", false},
+        {"javascript:https://a", false},
+        {"iVBORw0KGgoAAAANSUhEUgAA", false},
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.avatarLOD);
+        EXPECT_EQ(PlayerManager::IsSnapshotLink(c.avatarLOD), c.fetched);
+    }
+}

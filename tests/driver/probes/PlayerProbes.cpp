@@ -23,6 +23,7 @@ Json Players(const Json&)
             {"position", {at.x(), at.y(), at.z()}},
             {"heading", qRadiansToDegrees(std::atan2(forward.x(), forward.z()))},
             {"mine", view && view->IsMine()},
+            {"role", hub->userPrivilege},
         };
     }
     return players;
@@ -34,6 +35,7 @@ Json Room(const Json&)
     const RoomClient& room = Network::Client();
     return {
         {"inRoom", room.InRoom()},
+        {"loadingLevel", Network::IsLoadingLevel()},
         {"me", room.UserId()},
         {"master", room.InRoom() ? room.Player(room.MasterActor()).userId : QString()},
         {"avatar", PlayerInfoClass::avatarSettingsJsonObject},
