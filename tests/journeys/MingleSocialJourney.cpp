@@ -95,6 +95,27 @@ TEST(journey, mingle_social)
     EXPECT_FALSE(Entries(cem).join('\n').contains("just for you"));
     cem.Picture("chat");
 
+    // Shift+Return starts a new line and keeps what was typed; Return then sends it.
+    cem.Type("ChatField", "first");
+    cem.KeyDown(Qt::Key_Shift);
+    cem.Tap(Qt::Key_Return);
+    cem.KeyUp(Qt::Key_Shift);
+    cem.WaitUntil("the new line", [&] { return cem.Text("ChatField") == "first\n"; });
+    cem.Tap(Qt::Key_Return);
+    const QString cemSeen = ada.Text(Row(cemId) + "/PlayerName");
+    ada.WaitUntil("the two-line message", [&] { return Entries(ada).contains(cemSeen + ": first\n"); });
+
+    // Calls that claim another sender are dropped: a line in Ada's name, and a card question in Ada's name.
+    const qsizetype adaLines = Entries(bora).size();
+    cem.Ask("call", {{"target", boraId.toStdString()},
+                     {"call", "SendChatMessage"},
+                     {"arguments", {adaSeen.toStdString(), "forged"}}});
+    cem.Ask("call",
+            {{"target", boraId.toStdString()}, {"call", "ProfileRequestEvent"}, {"arguments", {adaId.toStdString()}}});
+    bora.WaitUntil("the dropped calls", [&] { return bora.Log().count("Dropped a") >= 2; });
+    EXPECT_EQ(Entries(bora).size(), adaLines);
+    EXPECT_FALSE(bora.Showing("notification(" + adaId + ")"));
+
     // Ada asks for Bora's card; Bora accepts and Ada sees it.
     ada.Click(Row(boraId) + "/BTN_RequestCard");
     ada.WaitFor(Row(boraId) + "/Pending");
