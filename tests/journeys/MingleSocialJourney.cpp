@@ -1,5 +1,7 @@
 #include "support/Visits.h"
 
+#include <memory>
+
 namespace {
 
 QString Me(Client& client)
@@ -137,4 +139,35 @@ TEST(journey, mingle_social)
     cem.WaitForText("notificationInfo(" + cemId + ")/NoticeText", "has declined the business card query.");
     cem.WaitFor(Row(adaId) + "/BTN_RequestCard");
     EXPECT_FALSE(cem.Showing(adaId + "(User_IDCard)"));
+}
+
+// In a crowd the plates and the participant list stay legible, on a desktop window and on a phone held sideways.
+TEST(journey, mingle_plates)
+{
+    constexpr int kVisitors = 8;
+    LocalServices services;
+    const QStringList accounts = services.VisitorEmails();
+    std::vector<std::unique_ptr<Client>> crowd;
+    for (int i = 0; i < kVisitors; ++i) {
+        Json automated = ClientDeployment(services);
+        automated["automatedVisitor"] = true;
+        automated["services"]["testAccountEmails"] = Json::array({accounts[i % accounts.size()]});
+        crowd.push_back(std::make_unique<Client>(QString("visitor%1").arg(i), automated, Client::Display::None));
+    }
+    Client ada("ada", ClientDeployment(services));
+    SignIn(ada, "user@quorlin.test", services.Password());
+    Enter(ada);
+    ada.WaitUntil("the crowd in the list", [&] {
+        return ada.Ask("players").size() == kVisitors + 1 && !ada.Showing("NoOneUserList")
+               && ada.Property("UserList", "contentHeight").get<double>() > 50.0 * kVisitors;
+    });
+    ada.WaitFrames(200);
+    ada.Click("BTN_Chat");
+    ada.Picture("crowd-desktop");
+    ada.Resize(844, 390);
+    ada.WaitFrames(30);
+    ada.Picture("crowd-phone");
+    // The list scrolls inside the phone's screen instead of running off it, and the plates of the near stay up.
+    EXPECT_GT(ada.Property("UserList", "contentHeight").get<double>(),
+              ada.Property("UserList", "height").get<double>());
 }

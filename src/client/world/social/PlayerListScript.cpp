@@ -4,6 +4,8 @@
 #include "client/world/social/UserListElement.h"
 #include "engine/scene/Scenes.h"
 
+#include <QQuickItem>
+
 void PlayerListScript::OnStart()
 {
     if (!playerManager->IsLocal())
@@ -50,7 +52,20 @@ void PlayerListScript::Refresh()
         element->localPlayerManager = playerManager.get();
         element->playerNameText.SetText(hub->playerName);
     }
-    for (const GameObject& row : content.Children())
-        if (row.Get<UserListElement>() && !present.contains(row.Get<UserListElement>()->playerId))
+    std::vector<std::pair<QString, QQuickItem*>> kept;
+    for (const GameObject& row : content.Children()) {
+        const Ref<UserListElement> element = row.Get<UserListElement>();
+        if (!element)
+            continue;
+        if (!present.contains(element->playerId))
             row.Destroy();
+        else
+            kept.emplace_back(element->playerNameText.Text(), &Widget(row).Item());
+    }
+    std::ranges::stable_sort(kept, {}, &std::pair<QString, QQuickItem*>::first);
+    for (size_t i = 1; i < kept.size(); ++i)
+        kept[i].second->stackAfter(kept[i - 1].second);
+    if (noOneUserListPlayer)
+        noOneUserListPlayer.SetActive(kept.empty());
+    Log::Info("listUpToDate");
 }

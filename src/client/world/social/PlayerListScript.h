@@ -7,7 +7,8 @@ class PlayerManager;
 Q_MOC_INCLUDE("client/world/player/PlayerManager.h")
 
 /// The local user's list of the other participants, one row each. It is rebuilt every 10 s and 1.5 s after someone
-/// joins or leaves; a row that exists is kept, so its waiting state survives a rebuild. Only the local copy acts.
+/// joins or leaves; a row that exists is kept, so its waiting state survives a rebuild, and rows stand in name order.
+/// Only the local copy acts.
 class PlayerListScript : public NetworkBehaviour {
     Q_OBJECT
     QML_ELEMENT
@@ -16,6 +17,8 @@ class PlayerListScript : public NetworkBehaviour {
     /// The list's column of rows.
     SCENE_OBJECT(GameObject, content)
     SCENE_VALUE(QString, rowTemplate, "PFB_UI_UserListItem")
+    /// Shown while nobody else is in the room.
+    SCENE_OPTIONAL_OBJECT(GameObject, noOneUserListPlayer)
 
 public:
     static constexpr float kRefreshSeconds = 10;

@@ -37,12 +37,13 @@ Item {
         anchors.left: parent.left
         anchors.top: parent.top
         anchors.margins: Theme.gap
-        height: Math.min(parent.height * 0.55, 64 + list.contentHeight)
+        height: Math.min(parent.height * 0.55, 64 + Math.max(list.contentHeight, nobody.visible ? 28 : 0))
         color: Theme.glass
 
         PlayerListScript {
             playerManager: root.hub
             content: list.content
+            noOneUserListPlayer: nobody
         }
 
         Label {
@@ -51,6 +52,18 @@ Item {
             height: 32
             strong: true
             text: Language.pick("Katılımcılar", "Participants")
+        }
+
+        Label {
+            id: nobody
+
+            objectName: "NoOneUserList"
+            x: Theme.gap
+            y: 48
+            size: 14
+            color: Theme.mutedText
+            visible: false
+            text: Language.pick("Şu an burada başka kimse yok.", "Nobody else is here yet.")
         }
 
         ScrollList {
