@@ -87,7 +87,9 @@ void PlayerManager::OnStart()
     personControllerScript = Object().Get<ThirdPersonControllerScript>();
     loadAvatar = Object().Get<LoadAvatar>();
     apiManager = FindComponent<APIManager>();
-    audio3dMeter = SceneIs(kFlatVoiceScenes) ? 0 : 1;
+    // A remote copy keeps the mode its stream brought, which may have arrived before this start.
+    if (IsLocal())
+        audio3dMeter = SceneIs(kFlatVoiceScenes) ? 0 : 1;
     if (const Ref<CharacterBody> body = Object().Get<CharacterBody>())
         body->solid = IsLocal();
 
