@@ -9,6 +9,8 @@ Panel {
     required property PlayerManager hub
     // The chat switch of the quick-action bar calls its OpenChat and CloseChat.
     readonly property CustomPhotonChatApp chat: chat
+    readonly property Item field: field
+    readonly property Item submit: send
 
     objectName: "ChatPanel"
     width: Math.min(380, parent.width * 0.42)

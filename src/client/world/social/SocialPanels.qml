@@ -7,6 +7,11 @@ Item {
 
     required property PlayerManager hub
     readonly property Item notices: noticeColumn
+    // For the quick-action bar's chat switch: the panel it shows, its field and send button, and this opener.
+    readonly property Item chatPanel: chatPanel
+    readonly property Item chatField: chatPanel.field
+    readonly property Item chatSubmit: chatPanel.submit
+    readonly property Item chatOpener: chatOpener
 
     anchors.fill: parent
 
@@ -18,6 +23,8 @@ Item {
 
     // Opens and closes the chat until the quick-action bar carries its own switch.
     IconButton {
+        id: chatOpener
+
         objectName: "BTN_Chat"
         anchors.right: parent.right
         anchors.bottom: parent.bottom
