@@ -7,8 +7,8 @@ Panel {
     id: root
 
     required property PlayerManager hub
-    // The chat switch of the quick-action bar calls its OpenChat and CloseChat.
-    readonly property CustomPhotonChatApp chat: chat
+    required property CustomPhotonChatApp chat
+    readonly property ScrollList entries: entries
     readonly property Item field: field
     readonly property Item submit: send
 
@@ -21,16 +21,6 @@ Panel {
     anchors.bottomMargin: 96
     visible: false
     color: Theme.glass
-
-    CustomPhotonChatApp {
-        id: chat
-
-        playerManager: root.hub
-        mOwnTransform: entries.content
-        uMessageField: field
-        textChatScrollRect: entries
-        chatPanel: root
-    }
 
     ChatRoomNameController {
         playerManager: root.hub
@@ -60,7 +50,7 @@ Panel {
         sprite: "icon:close"
         kind: Button.Quiet
         tip: Language.pick("Kapat", "Close")
-        onClicked: chat.CloseChat()
+        onClicked: root.chat.CloseChat()
     }
 
     ScrollList {
@@ -120,7 +110,7 @@ Panel {
             height: Theme.controlHeight
             sprite: "icon:send"
             tip: Language.pick("Gönder", "Send")
-            onClicked: chat.SendButtonPressed()
+            onClicked: root.chat.SendButtonPressed()
         }
     }
 }

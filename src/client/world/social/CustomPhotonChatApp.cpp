@@ -55,6 +55,8 @@ void CustomPhotonChatApp::OnStart()
     const bool enabled = playerManager->sceneSettings && playerManager->sceneSettings->isChatSystemEnabled;
     if (!playerManager->IsLocal() || !enabled) {
         chatPanel.SetActive(false);
+        if (openChatButton)
+            openChatButton.SetActive(false);
         Remove();
     }
 }
@@ -66,6 +68,8 @@ void CustomPhotonChatApp::OnFrame()
 
 void CustomPhotonChatApp::InputOnEndEdit()
 {
+    if (!chatPanel.ActiveInHierarchy())
+        return;
     const bool shift = Input::Key(Qt::Key_Shift);
     if (Input::KeyDown(Qt::Key_Return) && !shift && !uMessageField.Text().isEmpty())
         Send();

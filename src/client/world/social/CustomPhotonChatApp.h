@@ -22,6 +22,8 @@ class CustomPhotonChatApp : public Component {
     SCENE_OBJECT(GameObject, textChatScrollRect)
     /// The panel that opens and closes.
     SCENE_OBJECT(GameObject, chatPanel)
+    /// The switch that opens the panel; hidden where the scene has no chat.
+    SCENE_OPTIONAL_OBJECT(GameObject, openChatButton)
 
 public:
     /// What a typed text asks for: nothing, a line to everyone, or a whisper.

@@ -8,6 +8,7 @@ Item {
     required property PlayerManager hub
     readonly property Item notices: noticeColumn
     // For the quick-action bar's chat switch: the panel it shows, its field and send button, and this opener.
+    readonly property CustomPhotonChatApp chat: chat
     readonly property Item chatPanel: chatPanel
     readonly property Item chatField: chatPanel.field
     readonly property Item chatSubmit: chatPanel.submit
@@ -15,10 +16,24 @@ Item {
 
     anchors.fill: parent
 
+    // On this always-shown item, so that it hears the chat while the panel is closed. The quick-action bar's chat
+    // switch calls its OpenChat and CloseChat.
+    CustomPhotonChatApp {
+        id: chat
+
+        playerManager: root.hub
+        mOwnTransform: chatPanel.entries.content
+        uMessageField: chatPanel.field
+        textChatScrollRect: chatPanel.entries
+        chatPanel: chatPanel
+        openChatButton: chatOpener
+    }
+
     ChatPanel {
         id: chatPanel
 
         hub: root.hub
+        chat: chat
     }
 
     // Opens and closes the chat until the quick-action bar carries its own switch.
@@ -33,7 +48,7 @@ Item {
         height: Theme.controlHeight
         sprite: "icon:chat"
         tip: Language.pick("Sohbet", "Chat")
-        onClicked: chatPanel.visible ? chatPanel.chat.CloseChat() : chatPanel.chat.OpenChat()
+        onClicked: chat.ChatOpen() ? chat.CloseChat() : chat.OpenChat()
     }
 
     Panel {
