@@ -95,6 +95,9 @@ TEST(journey, mingle_social)
     cem.WaitUntil("Bora's markup", [&] { return Entries(cem).join('\n').contains(markup); });
     EXPECT_EQ(cem.Property("ChatEntries/Element 1/Message", "textFormat"), "PlainText");
     EXPECT_FALSE(Entries(cem).join('\n').contains("just for you"));
+    cem.Click("ChatEntries/Element 1/Message");
+    EXPECT_EQ(TextOf(cem.Ask("clipboard")), markup + "\n");
+    cem.WaitFor("ChatEntries/Element 1/Message/CopiedNotice");
     cem.Picture("chat");
 
     // Shift+Return starts a new line and keeps what was typed; Return then sends it.

@@ -28,7 +28,24 @@ Column {
         wrapMode: Text.Wrap
 
         UICopyText {
+            id: copier
+
             text_Type: UICopyText.CHAT
+        }
+
+        TapHandler {
+            onTapped: copier.Copy()
+        }
+
+        // Fades in and out after a copy.
+        Label {
+            objectName: "CopiedNotice"
+            anchors.right: parent.right
+            anchors.bottom: parent.top
+            visible: false
+            size: 11
+            color: Theme.success
+            text: Language.pick("Kopyalandı", "Copied")
         }
     }
 

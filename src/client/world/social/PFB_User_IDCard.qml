@@ -36,11 +36,26 @@ Panel {
         y: 20
         spacing: 16
 
-        Picture {
-            id: photo
-
+        // The photo, over the owner's initials until it has loaded.
+        Rectangle {
             width: 88
             height: 88
+            radius: 44
+            color: WorldColors.color
+
+            Label {
+                anchors.centerIn: parent
+                size: 32
+                strong: true
+                text: (frontName.text.split(" ").filter(part => part.length > 0).map(part => part[0]).join("")).slice(0, 2).toUpperCase()
+            }
+
+            Picture {
+                id: photo
+
+                anchors.fill: parent
+                visible: false
+            }
         }
 
         Column {
@@ -109,6 +124,8 @@ Panel {
             Label {
                 id: backAddress
 
+                // An address without any of its parts says nothing.
+                visible: text.replace(/[ \/]/g, "") !== ""
                 width: parent.width
                 size: 13
                 color: Theme.mutedText
@@ -138,6 +155,7 @@ Panel {
 
             width: 88
             height: 88
+            visible: false
         }
     }
 

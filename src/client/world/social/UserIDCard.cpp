@@ -59,6 +59,7 @@ Routine UserIDCard::LoadPicture(QString link, Picture target)
         co_return;
     }
     target.SetImage(picture);
+    target.SetActive(true);
 }
 
 void UserIDCard::Open(const QString& link)
