@@ -142,6 +142,19 @@ TEST(journey, mingle_social)
     cem.WaitForText("notificationInfo(" + cemId + ")/NoticeText", "has declined the business card query.");
     cem.WaitFor(Row(adaId) + "/BTN_RequestCard");
     EXPECT_FALSE(cem.Showing(adaId + "(User_IDCard)"));
+
+    // Cem offers his card to Bora, who accepts and sees it; offered again, it is one Bora has already.
+    cem.Click(Row(boraId) + "/BTN_OfferCard");
+    bora.WaitFor("notification(" + cemId + ")/BTN_Accept");
+    EXPECT_TRUE(
+        bora.Text("notification(" + cemId + ")/NoticeText").endsWith(" would like to send you their business card."));
+    bora.Click("notification(" + cemId + ")/BTN_Accept");
+    bora.WaitFor(cemId + "(User_IDCard)");
+    EXPECT_EQ(bora.Text(cemId + "(User_IDCard)/CardEmail"), visitors[2]);
+    cem.WaitFor(Row(boraId) + "/BTN_OfferCard");
+    cem.Click(Row(boraId) + "/BTN_OfferCard");
+    cem.WaitForText("notificationInfo(" + cemId + ")/NoticeText", "already has your business card.");
+    cem.WaitFor(Row(boraId) + "/BTN_OfferCard");
 }
 
 // In a crowd the plates and the participant list stay legible, on a desktop window and on a phone held sideways.
