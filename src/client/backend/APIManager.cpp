@@ -20,9 +20,10 @@ const QStringList kAccountScenes = {"Launcher",      "LauncherVR",        "Avata
 
 void APIManager::OnStart()
 {
+    // A player object's copy asks the portal about cards in the world, with the addresses of the start scene.
+    AddBackendAdresses();
     const QString scene = Scenes::ActiveName();
     if (kAccountScenes.contains(scene)) {
-        AddBackendAdresses();
         StartRoutine(GetWorldSettings());
         StartRoutine(GetWorldTotalLimit());
         StartRoutine(GetWorldSceneLimits());

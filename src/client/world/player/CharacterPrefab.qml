@@ -29,9 +29,15 @@ Node {
         pdfViewImage: slidePreview
         uploadErrorCanvas: uploadError
         pdfLoadingBar: loadingBar
+        notificationContent: social.notices
     }
 
     LoadAvatar {
+    }
+
+    // Asks the portal about business cards; only the local copy's requests go out.
+    APIManager {
+        isBot: false
     }
 
     MeshEnabler {
@@ -96,8 +102,24 @@ Node {
 
         // Interface units at 6 mm each: the Billboard sizes its node as a quad 100 units wide.
         Billboard {
+            id: plateFacing
+
             width: 0.6
             height: 0.6
+        }
+
+        // Far names in 2D voice grow and rise a little, so that they stay legible over a crowd.
+        LookAtPlayerName {
+            playerManager: hub
+            billboard: plateFacing
+            playerName: nameText
+            companyName: companyText
+            distanceCurve: Curve {
+                keys: [Qt.point(0, 1), Qt.point(6, 1), Qt.point(15, 1.6), Qt.point(30, 2.4)]
+            }
+            namePlatePositionCurve: Curve {
+                keys: [Qt.point(0, 0), Qt.point(6, 0), Qt.point(15, 0.25), Qt.point(30, 0.6)]
+            }
         }
 
         Column {
@@ -205,6 +227,12 @@ Node {
 
         QuickActionsBar {
             id: quickActions
+        }
+
+        SocialPanels {
+            id: social
+
+            hub: hub
         }
 
         SlidePreview {

@@ -211,6 +211,28 @@ public:
     Q_INVOKABLE void SuprisedEmoticonBtnEvent();
     Q_INVOKABLE void RaiseHandEmoticonBtnEvent();
 
+    // Chat and business cards (PlayerSocialCalls.cpp). The line handlers run on the sender's copy of the hub, the
+    // card handlers on the receiver's own hub; each drops a call whose claimed sender is not the one that sent it.
+    Q_INVOKABLE REMOTE_CALL void SendChatMessage(QString sender, QString message);
+    Q_INVOKABLE REMOTE_CALL void SendMessagePrivate(QString sender, QString message, QString receiver);
+    Q_INVOKABLE REMOTE_CALL void ProfileRequestEvent(QString requesterId);
+    Q_INVOKABLE REMOTE_CALL void ProfileLeftRequestEvent(QString requesterId);
+    Q_INVOKABLE REMOTE_CALL void ProfileRequestAcceptedEvent(QString accountId, QString playerId);
+    Q_INVOKABLE REMOTE_CALL void ProfileLeftRequestAcceptedEvent(QString playerId);
+    Q_INVOKABLE REMOTE_CALL void ProfileRequestDeclineEvent(QString playerId);
+    /// Sends the line to everyone in the room, the sender included.
+    void SendChatMessageEvent(const QString& senderName, const QString& message);
+    /// Sends the whisper to every participant whose nickname without blanks is `receiverPlayerName`, ignoring case,
+    /// and shows it here once for each of them.
+    void SendChatMessagePrivate(const QString& senderName, const QString& message, const QString& receiverPlayerName);
+    void PlayerAlreadyHaveProfile(const QString& playerid);
+    /// Opens a received card under the player's interface.
+    void GetUserProfile(const Json& card, const QString& playerid);
+    /// The local user's hub, or null outside a room.
+    static PlayerManager* Local();
+    /// Where the local player's notices stack, newest first.
+    SCENE_OPTIONAL_OBJECT(GameObject, notificationContent)
+
     // Travel and leaving
     /// Stores the target area in the session and leaves, so that the start scene reconnects into it.
     void JoinRoom(const QString& roomID, const QString& sceneName, const QString& oldRoomID);
@@ -260,6 +282,14 @@ private:
     /// Broadcasts an emoticon from the local hub to everyone in the room, itself included.
     void Broadcast(const char* call);
     void ShowEmoticon(const QString& effect, bool raised);
+    /// The call being carried out came from the owner of this copy, who claims to be `name`.
+    bool SentByOwnerNamed(const QString& name) const;
+    /// The hub `playerId` of the call's real sender; null when the sender does not own it.
+    PlayerManager* SenderHub(const QString& playerId) const;
+    void ShowNotice(const QString& templateName, PlayerManager* sender, const QString& name, int goal,
+                    const QString& message);
+    void InfoNotice(const QString& message);
+    static void RowAnswered(const QString& playerId);
     /// Whether the sender of the call being carried out holds a control that the call needs.
     bool SenderMay(RoleControl control) const;
     std::vector<GameObject> RoleIcons() const;
