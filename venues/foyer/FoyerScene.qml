@@ -308,4 +308,7 @@ Venue {
         position: Qt.vector3d(13.3, 0, 11.3)
         size: 1.2
     }
+
+    FoyerSeats {
+    }
 }

@@ -29,6 +29,9 @@ Node {
         pdfViewImage: slidePreview
         uploadErrorCanvas: uploadError
         pdfLoadingBar: loadingBar
+        goSit: seatButtons.sitButton
+        goStand: seatButtons.standButton
+        goDanceTypes: seatButtons.danceButtons
     }
 
     LoadAvatar {
@@ -54,7 +57,7 @@ Node {
     AnimatorView {
         id: motion
 
-        parameters: ["Speed", "TurningSpeed", "StandingTop", "StandingBottom", "SittingTop", "SittingBottom", "Dance_Twist", "Dance_HandsUp"]
+        parameters: ["Speed", "TurningSpeed", "StandingTop", "StandingBottom", "SittingTop", "SittingBottom", "Sit", "Dance_Twist", "Dance_HandsUp"]
         triggers: ["Wave", "Clap", "PointOut1", "PointOut2", "PointOut3", "HandUp", "Dance_YMCA", "Dance_Twist2", "Dance_MessAround", "SquatGym", "PushUpGym", "Smile", "Like", "Love", "Laugh", "Surprised"]
     }
 
@@ -206,6 +209,12 @@ Node {
 
         SlideLoadingBar {
             id: loadingBar
+        }
+
+        SeatButtons {
+            id: seatButtons
+
+            hub: hub
         }
     }
 }

@@ -13,6 +13,7 @@ class LoadAvatar;
 class NetworkView;
 class PresentationManager;
 class SceneSettings;
+class SeatObjScript;
 class SlideSyncScript;
 class ThirdPersonControllerScript;
 Q_MOC_INCLUDE("client/stage/voice/AgoraManager.h")
@@ -21,6 +22,7 @@ Q_MOC_INCLUDE("net/rooms/AnimatorView.h")
 Q_MOC_INCLUDE("client/world/control/ThirdPersonControllerScript.h")
 Q_MOC_INCLUDE("client/stage/presenter/PresentationManager.h")
 Q_MOC_INCLUDE("client/stage/slides/SlideSyncScript.h")
+Q_MOC_INCLUDE("client/world/seats/SeatObjScript.h")
 
 /// The hub of a player object. Every client holds one copy per participant: the copy whose network view this client
 /// owns acts for the user, every other copy mirrors a remote participant from the stream and from remote calls.
@@ -74,6 +76,15 @@ class PlayerManager : public NetworkBehaviour {
     SCENE_VALUE(QString, suprisedEmoticon, "EmoticonSurprised")
     /// The streamed animation parameters of the player object, which remote copies hand to their avatar's animator.
     SCENE_OPTIONAL_REF(AnimatorView, animatorView)
+    // Sitting and dancing: the buttons that the hub shows and hides (any of them may be left out)
+    SCENE_OPTIONAL_OBJECT(GameObject, goSit)
+    SCENE_OPTIONAL_OBJECT(GameObject, goStand)
+    SCENE_OPTIONAL_OBJECT(GameObject, goRaiseHand)
+    SCENE_OPTIONAL_OBJECT(GameObject, goPresentationCam)
+    SCENE_OPTIONAL_OBJECT(GameObject, goPresentationWideCam)
+    SCENE_OPTIONAL_OBJECT(GameObject, zoneButtonsPanel)
+    /// The five dance buttons, shown inside dance areas and while standing in a dancing scene.
+    SCENE_LIST(GameObject, goDanceTypes)
 
 public:
     /// How long an emoticon effect stays over the head.
@@ -156,6 +167,42 @@ public:
     /// The avatar's first-person-camera-hidden parts and its microphone, once built.
     GameObject microphoneModel;
 
+    // Sitting, poses and dance areas (PlayerSeating.cpp)
+    /// A free seat is in reach.
+    bool isSitableArea = false;
+    bool sitAnimStarted = false;
+    /// The sit button was pressed; the next physics step with the seat in reach seats the player.
+    bool sitButClicked = false;
+    /// The seat in reach or in use, or null.
+    Ref<SeatObjScript> seatObjScript;
+    /// The scene's seats (objects tagged "SeatObjects"), found when the local player starts.
+    std::vector<GameObject> seatObjList;
+    /// Inside a dance area.
+    bool onDanceArea = false;
+    static constexpr int kPoseDelayLow = 10;
+    static constexpr int kPoseDelayHigh = 80;
+    static constexpr int kStandingBottomDelayHigh = 40;
+    static constexpr float kStandUpSeconds = 2.0f;
+    static constexpr float kSittingDrawSeconds = 7.5f;
+    /// How many seats basic mode draws at most before it leaves the player standing.
+    static constexpr int kBasicModeDraws = 64;
+    Q_INVOKABLE void ButSitClickEvent();
+    Q_INVOKABLE void ButStandClickEvent();
+    Q_INVOKABLE void RaiseHandEvent();
+    /// Starts a dance: `parameter` is the avatar's flag of it, or, when `flag` is false, its trigger.
+    Q_INVOKABLE void DanceEvent(const QString& parameter, bool flag);
+    Q_INVOKABLE void StandClapEvent();
+    Q_INVOKABLE void StandWaveEvent();
+    Q_INVOKABLE void SitClapEvent();
+    Q_INVOKABLE void RandomSittingTopAnimation();
+    Q_INVOKABLE void RandomSittingBottomAnimation();
+    Q_INVOKABLE void RandomSittingDrawAnimation();
+    Q_INVOKABLE void DisableDrawAnimation();
+    /// Seats the player on a free seat drawn at random; with none free the player stays standing.
+    Q_INVOKABLE void sitOnBasicMode();
+    Q_INVOKABLE void standUpDelay() { isSitting = false; }
+    Q_INVOKABLE void zoomCameraLayerDelay() { }
+
     // Microphone
     Q_INVOKABLE void MuteEvent();
     Q_INVOKABLE void UnMuteEvent();
@@ -213,6 +260,9 @@ protected:
     void OnStart() override;
     void OnDestroy() override;
     void OnCollisionEnter(GameObject other) override;
+    void OnTriggerEnter(GameObject other) override;
+    void OnTriggerStay(GameObject other) override;
+    void OnTriggerExit(GameObject other) override;
 
 private:
     void OnFrame() override;
@@ -246,5 +296,15 @@ private:
     bool SenderMay(RoleControl control) const;
     std::vector<GameObject> RoleIcons() const;
     void ForwardAnimatorParameter(const QString& name);
+    // Sitting
+    void SeatInReach(GameObject trigger);
+    void LeaveSeatReach();
+    void SitDown(GameObject trigger);
+    void ShowDanceButtons(bool shown);
+    bool Dancing() const;
+    bool DrawingActive() const;
+    void SetAnimatorBool(const QString& name, bool value);
+    void SetAnimatorInteger(const QString& name, int value);
+    void SetAnimatorTrigger(const QString& name);
     void ForwardAnimatorTrigger(const QString& name);
 };
