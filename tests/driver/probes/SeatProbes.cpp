@@ -1,0 +1,32 @@
+#include "client/world/player/PlayerManager.h"
+#include "client/world/seats/SeatObjScript.h"
+#include "driver/Command.h"
+#include "engine/animation/Animator.h"
+
+namespace {
+
+/// Every player by user id: whether it sits, and the state its avatar's whole body plays; and every seat of the
+/// scene by name: whether it is taken, and by whom.
+Json Seating(const Json&)
+{
+    Json players = Json::object();
+    for (const Ref<PlayerManager>& hub : FindComponents<PlayerManager>()) {
+        const Ref<Animator> animator = hub->playerAnimator;
+        players[hub->Object().Name().toStdString()] = {
+            {"sitting", hub->isSitting},
+            {"body", animator && animator->LayerCount() > 0 ? animator->CurrentState(0) : QString()},
+            {"seat", hub->seatObjScript ? hub->seatObjScript->Object().Name() : QString()},
+        };
+    }
+    Json seats = Json::object();
+    for (const Ref<SeatObjScript>& seat : FindComponents<SeatObjScript>())
+        seats[seat->Object().Name().toStdString()] = {
+            {"full", seat->isFull},
+            {"by", seat->sittingPlayer ? seat->sittingPlayer.Name() : QString()},
+        };
+    return {{"players", players}, {"seats", seats}};
+}
+
+const Command commands[] = {{"seating", Seating}};
+
+} // namespace
