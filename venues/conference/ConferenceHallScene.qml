@@ -199,4 +199,7 @@ Venue {
     Plant {
         position: Qt.vector3d(-11, 0, 13.5)
     }
+
+    HallAchievements {
+    }
 }

@@ -4,7 +4,7 @@ import Quorlin
 import "common"
 
 // Where visitors sit and dance in the foyer: a seat on each chair of the cafe corners, facing its table, and the
-// trigger over the dance floor that offers the dance buttons.
+// trigger over the dance floor that offers the dance buttons and the dance floor's achievement.
 Node {
     id: places
 
@@ -48,6 +48,10 @@ Node {
             radius: 3.8
             height: 2
             center: Qt.vector3d(0, 1, 0)
+        }
+        AchievementObject {
+            achievementObjectType: AchievementObject.MULTIPLE
+            achievementID: 3
         }
     }
 }

@@ -16,6 +16,8 @@
 #include <optional>
 
 class Launcher;
+class PlayerManager;
+Q_MOC_INCLUDE("client/world/player/PlayerManager.h")
 
 /// The event that announces the application's own version.
 class LocalAppVersionEvent : public QObject {
@@ -239,6 +241,25 @@ public:
     Routine GetAvatarLod(QString userid, TextAction action);
     /// Downloads a snapshot and shows it on `billboard`, an avatar's billboard quad; a failure leaves it as it was.
     Routine SetAvatarLodTexture(QString url, GameObject billboard);
+
+    // ---------------------------------------------------------------------------------------------------------------
+    // Achievements (achievements/AchievementRequests.cpp)
+    // ---------------------------------------------------------------------------------------------------------------
+    /// The hub of the player object that this component sits on, in a world scene; null in the account scenes.
+    Q_PROPERTY(QObject* playerManager READ PlayerManagerObject WRITE SetPlayerManager)
+
+public:
+    Ref<PlayerManager> playerManager;
+    QObject* PlayerManagerObject() const;
+    void SetPlayerManager(QObject* object);
+
+    using EntriesAction = std::function<void(Json entries)>;
+    /// `action` gets the user's stored entries (an empty array when there are none), only on success.
+    Routine RetrieveAchievements(EntriesAction action);
+    Routine UpdateAchievement(QString achvID, QString progress, QString lockState);
+    Routine UpdateAchievements(QString achievementEntries);
+    /// In a world: sends the session's whole list, when it holds one for the signed-in user.
+    void UploadAchievements();
 
     /// Raised with the application's own version as a start scene opens; the version labels listen to it.
     static LocalAppVersionEvent& onLocalAppVersionRead();

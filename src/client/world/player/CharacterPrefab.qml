@@ -37,6 +37,18 @@ Node {
     LoadAvatar {
     }
 
+    APIManager {
+        id: backend
+
+        playerManager: hub
+        isBot: false
+    }
+
+    AchievementManagerQuorlin {
+        apiManager: backend
+        uiAchievementDisplay: achievementPopup.display
+    }
+
     PlayerInterestGroupController {
         playerManager: hub
     }
@@ -215,6 +227,10 @@ Node {
             id: seatButtons
 
             hub: hub
+        }
+
+        AchievementPopup {
+            id: achievementPopup
         }
     }
 }
