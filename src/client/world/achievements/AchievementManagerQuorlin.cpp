@@ -22,6 +22,16 @@ void UIAchievementDisplay::SetAnimTrigger()
 
 // The tracker
 
+QObject* AchievementManagerQuorlin::ApiManagerObject() const
+{
+    return apiManager.get();
+}
+
+void AchievementManagerQuorlin::SetApiManager(QObject* object)
+{
+    apiManager = qobject_cast<APIManager*>(object);
+}
+
 void AchievementManagerQuorlin::OnStart()
 {
     const Ref<NetworkView> view = Object().Get<NetworkView>();

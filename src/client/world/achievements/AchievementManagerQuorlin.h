@@ -42,9 +42,14 @@ class AchievementManagerQuorlin : public Component {
     /// Tracks the catalogue at once, without asking the backend.
     SCENE_VALUE(bool, isDebug, false)
     SCENE_OPTIONAL_REF(UIAchievementDisplay, uiAchievementDisplay)
-    SCENE_OPTIONAL_REF(APIManager, apiManager)
+    /// The backend client on the same player object. Typed loosely because it belongs to another module.
+    Q_PROPERTY(QObject* apiManager READ ApiManagerObject WRITE SetApiManager)
 
 public:
+    Ref<APIManager> apiManager;
+    QObject* ApiManagerObject() const;
+    void SetApiManager(QObject* object);
+
     /// The id of the walking achievement.
     static constexpr int kDistanceId = 1;
     static constexpr float kMinute = 60;
