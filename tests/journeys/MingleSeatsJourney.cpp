@@ -75,7 +75,7 @@ QString WalkThrough(Client& client, const QString& gate)
 } // namespace
 
 // Visitors in separate clients sit down and dance where the others see it: a dance on the foyer's dance floor, seats
-// in the hall's rows that one takes and the other is refused.
+// in the hall's rows that one takes and the other is refused; and an achievement that stays earned.
 TEST(journey, mingle_seats)
 {
     LocalServices services;
@@ -93,6 +93,10 @@ TEST(journey, mingle_seats)
     Place(ada, adaId, floor, 0);
     PlaceFacing(bora, boraId, floor + QVector3D(1.5f, 0, 2.5f), floor, 18);
     ada.WaitFor("BTN_DANCE1");
+    // Stepping onto the floor unlocks its achievement.
+    ada.WaitFor("AchievementPopup");
+    ada.WaitForText("AchievementName", "On the dance floor");
+    ada.Picture("dance-floor-achievement");
     ada.Click("BTN_DANCE1");
     bora.WaitUntil("Ada dancing", [&] { return TextOf(Seen(bora, adaId), "body") == "Dance_Twist"; });
     bora.WaitFrames(30);
@@ -146,4 +150,11 @@ TEST(journey, mingle_seats)
     bora.WaitUntil("Ada standing", [&] { return !Seen(bora, adaId).value("sitting", true); });
     bora.WaitUntil("Ada's seat free", [&] { return !SeatState(bora, seat).value("full", true); });
     ada.WaitFor("BTN_Sit");
+
+    // Ada signs in again in a new process: her achievement comes back from the backend.
+    ada.Restart();
+    SignIn(ada, visitors[0], services.Password());
+    Enter(ada);
+    ada.WaitUntil("the achievements loaded", [&] { return ada.Ask("achievements").value("loaded", false); });
+    EXPECT_EQ(ada.Ask("achievements").at("unlocked"), Json::array({3}));
 }

@@ -1,3 +1,5 @@
+#include "client/startup/session/PlayerInfoClass.h"
+#include "client/world/achievements/AchievementManagerQuorlin.h"
 #include "client/world/player/PlayerManager.h"
 #include "client/world/seats/SeatObjScript.h"
 #include "driver/Command.h"
@@ -27,6 +29,21 @@ Json Seating(const Json&)
     return {{"players", players}, {"seats", seats}};
 }
 
-const Command commands[] = {{"seating", Seating}};
+/// The local player's achievements: whether the tracker has them, and each one's progress and unlock state by id.
+Json AchievementState(const Json&)
+{
+    Json state = {{"loaded", false}, {"unlocked", Json::array()}};
+    for (const Ref<AchievementManagerQuorlin>& tracker : FindComponents<AchievementManagerQuorlin>()) {
+        if (!tracker->isAchievementLoaded || !tracker->achievements)
+            continue;
+        state["loaded"] = true;
+        for (const Achievement& record : tracker->achievements->achievements)
+            if (record.unlocked)
+                state["unlocked"].push_back(record.id);
+    }
+    return state;
+}
+
+const Command commands[] = {{"seating", Seating}, {"achievements", AchievementState}};
 
 } // namespace
