@@ -93,8 +93,9 @@ bool NavMesh::Build(const std::vector<Box>& boxes, Agent agent)
 
     rcContext context(false);
     Owned<rcHeightfield, rcFreeHeightField> solid{rcAllocHeightfield()};
-    if (!solid.p || !rcCreateHeightfield(&context, *solid.p, config.width, config.height, config.bmin, config.bmax,
-                                         config.cs, config.ch))
+    if (!solid.p
+        || !rcCreateHeightfield(&context, *solid.p, config.width, config.height, config.bmin, config.bmax, config.cs,
+                                config.ch))
         return false;
     std::vector<unsigned char> areas(size_t(triangleCount), 0);
     rcMarkWalkableTriangles(&context, config.walkableSlopeAngle, vertices.data(), vertexCount, triangles.data(),
@@ -187,8 +188,8 @@ std::vector<QVector3D> NavMesh::FindPath(QVector3D from, QVector3D to) const
         return {};
     dtPolyRef polygons[kMaxPolygons];
     int polygonCount = 0;
-    if (dtStatusFailed(query->findPath(startRef, endRef, startOn, endOn, &filter, polygons, &polygonCount,
-                                       kMaxPolygons))
+    if (dtStatusFailed(
+            query->findPath(startRef, endRef, startOn, endOn, &filter, polygons, &polygonCount, kMaxPolygons))
         || polygonCount == 0)
         return {};
     // A way that stops short of an unreachable end ends where it stopped.

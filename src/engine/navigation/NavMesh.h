@@ -49,3 +49,6 @@ private:
     std::unique_ptr<dtNavMesh, Freer> mesh;
     std::unique_ptr<dtNavMeshQuery, Freer> query;
 };
+
+/// The solid colliders of the current scene, as boxes: boxes as they are, cylinders by the box around them.
+std::vector<NavMesh::Box> SolidBoxesOfScene();

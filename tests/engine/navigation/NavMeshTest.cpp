@@ -55,8 +55,9 @@ TEST(NavMesh, AStepLowEnoughToClimbLeavesTheWayStraight)
 TEST(NavMesh, NoPathIntoAClosedRoomOrWithoutAMesh)
 {
     // Four walls close a 2 m square in the middle of the floor.
-    const auto mesh = Room({NavMesh::AxisBox({0, 1, -1}, {2.4f, 2, 0.2f}), NavMesh::AxisBox({0, 1, 1}, {2.4f, 2, 0.2f}),
-                               NavMesh::AxisBox({-1, 1, 0}, {0.2f, 2, 2.4f}), NavMesh::AxisBox({1, 1, 0}, {0.2f, 2, 2.4f})});
+    const auto mesh =
+        Room({NavMesh::AxisBox({0, 1, -1}, {2.4f, 2, 0.2f}), NavMesh::AxisBox({0, 1, 1}, {2.4f, 2, 0.2f}),
+              NavMesh::AxisBox({-1, 1, 0}, {0.2f, 2, 2.4f}), NavMesh::AxisBox({1, 1, 0}, {0.2f, 2, 2.4f})});
     const std::vector<QVector3D> path = mesh->FindPath({0, 0, -6}, {0, 0, 0});
     EXPECT_TRUE(path.empty() || path.back().distanceToPoint({0, 0, 0}) > 0.5f) << "the closed room is out of reach";
     EXPECT_TRUE(NavMesh().FindPath({0, 0, 0}, {1, 0, 1}).empty());

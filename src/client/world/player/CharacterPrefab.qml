@@ -32,6 +32,7 @@ Node {
         goSit: seatButtons.sitButton
         goStand: seatButtons.standButton
         goDanceTypes: seatButtons.danceButtons
+        navMeshGuide: guide
     }
 
     LoadAvatar {
@@ -42,6 +43,16 @@ Node {
 
         playerManager: hub
         isBot: false
+    }
+
+    NavMeshGuide {
+        id: guide
+
+        line: guideLine
+    }
+
+    GuideLine {
+        id: guideLine
     }
 
     AchievementManagerQuorlin {

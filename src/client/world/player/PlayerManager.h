@@ -10,6 +10,7 @@ class Animator;
 class AnimatorView;
 class CoroutineQueueActive;
 class LoadAvatar;
+class NavMeshGuide;
 class NetworkView;
 class PresentationManager;
 class SceneSettings;
@@ -23,6 +24,7 @@ Q_MOC_INCLUDE("client/world/control/ThirdPersonControllerScript.h")
 Q_MOC_INCLUDE("client/stage/presenter/PresentationManager.h")
 Q_MOC_INCLUDE("client/stage/slides/SlideSyncScript.h")
 Q_MOC_INCLUDE("client/world/seats/SeatObjScript.h")
+Q_MOC_INCLUDE("client/world/navigation/NavMeshGuide.h")
 
 /// The hub of a player object. Every client holds one copy per participant: the copy whose network view this client
 /// owns acts for the user, every other copy mirrors a remote participant from the stream and from remote calls.
@@ -85,6 +87,8 @@ class PlayerManager : public NetworkBehaviour {
     SCENE_OPTIONAL_OBJECT(GameObject, zoneButtonsPanel)
     /// The five dance buttons, shown inside dance areas and while standing in a dancing scene.
     SCENE_LIST(GameObject, goDanceTypes)
+    /// The path guide on the player object, which leads the local player to a place or a participant.
+    SCENE_OPTIONAL_REF(NavMeshGuide, navMeshGuide)
 
 public:
     /// How long an emoticon effect stays over the head.
