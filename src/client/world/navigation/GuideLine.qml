@@ -25,13 +25,15 @@ Node {
             position: Qt.vector3d((from.x + to.x) / 2, (from.y + to.y) / 2, (from.z + to.z) / 2)
             eulerRotation.y: Math.atan2(to.x - from.x, to.z - from.z) * 180 / Math.PI
             scale: Qt.vector3d(0.003, 0.0003, length / 100)
-            materials: [
-                PrincipledMaterial {
-                    baseColor: root.color
-                    emissiveFactor: Qt.vector3d(0.25, 0.5, 0.6)
-                    opacity: 0.85
-                }
-            ]
+            materials: [band]
         }
+    }
+
+    PrincipledMaterial {
+        id: band
+
+        baseColor: root.color
+        emissiveFactor: Qt.vector3d(0.25, 0.5, 0.6)
+        opacity: 0.85
     }
 }
