@@ -9,28 +9,41 @@ Node {
     property var points: []
     property color color: "#00B4D8"
 
+    // Each segment's middle, heading and length, worked out here so that the segments need nothing but their entry.
+    readonly property var segments: {
+        const list = [];
+        for (let i = 0; i + 1 < points.length; ++i) {
+            const a = points[i];
+            const b = points[i + 1];
+            list.push({
+                    "x": (a.x + b.x) / 2,
+                    "y": (a.y + b.y) / 2,
+                    "z": (a.z + b.z) / 2,
+                    "yaw": Math.atan2(b.x - a.x, b.z - a.z) * 180 / Math.PI,
+                    "length": Math.hypot(b.x - a.x, b.z - a.z),
+                    "tint": color
+                });
+        }
+        return list;
+    }
+
     objectName: "GuideLine"
 
     Repeater3D {
-        model: Math.max(root.points.length - 1, 0)
+        model: root.segments
 
         Model {
             id: segment
 
-            required property int index
-            readonly property color tint: root.color
-
-            readonly property vector3d from: root.points[index]
-            readonly property vector3d to: root.points[index + 1]
-            readonly property real length: Math.hypot(to.x - from.x, to.z - from.z)
+            required property var modelData
 
             source: "#Cube"
-            position: Qt.vector3d((from.x + to.x) / 2, (from.y + to.y) / 2, (from.z + to.z) / 2)
-            eulerRotation.y: Math.atan2(to.x - from.x, to.z - from.z) * 180 / Math.PI
-            scale: Qt.vector3d(0.003, 0.0003, length / 100)
+            position: Qt.vector3d(modelData.x, modelData.y, modelData.z)
+            eulerRotation.y: modelData.yaw
+            scale: Qt.vector3d(0.003, 0.0003, modelData.length / 100)
             materials: [
                 PrincipledMaterial {
-                    baseColor: segment.tint
+                    baseColor: segment.modelData.tint
                     emissiveFactor: Qt.vector3d(0.25, 0.5, 0.6)
                     opacity: 0.85
                 }
