@@ -104,6 +104,27 @@ TEST(journey, mingle_seats)
     Place(ada, adaId, floor + QVector3D(0, 0, 6), 0);
     ada.WaitUntilGone("BTN_DANCE1");
 
+    // Bora asks the way to Ada, who stands behind a bench: the guide leads round it.
+    const QVector3D bench(4.5f, 0, -3.5f);
+    PlaceFacing(ada, adaId, bench + QVector3D(0, 0, -1.6f), bench);
+    PlaceFacing(bora, boraId, bench + QVector3D(-0.4f, 0, 1.8f), bench, 12);
+    bora.WaitUntil("Ada behind the bench", [&] {
+        return Vector(bora.Ask("players").at(adaId.toStdString()).at("position"))
+                   .distanceToPoint(bench + QVector3D(0, 0, -1.6f))
+               < 0.2f;
+    });
+    Json guide = bora.Ask("guide", {{"target", adaId}});
+    ASSERT_TRUE(guide.value("guiding", false));
+    bora.WaitFrames(10);
+    guide = bora.Ask("guide");
+    const Json& corners = guide.at("path");
+    ASSERT_GE(corners.size(), 3u) << "a corner, to get round the bench";
+    float length = 0;
+    for (size_t i = 1; i < corners.size(); ++i)
+        length += Vector(corners[i]).distanceToPoint(Vector(corners[i - 1]));
+    EXPECT_GT(length, 3.6f) << "longer than the straight way through the bench";
+    bora.Picture("guide-round-the-bench");
+
     // In the hall, Ada takes a seat in the rows.
     adaId = WalkThrough(ada, "gate_hall");
     boraId = WalkThrough(bora, "gate_hall");

@@ -1,5 +1,6 @@
 #include "client/startup/session/PlayerInfoClass.h"
 #include "client/world/achievements/AchievementManagerQuorlin.h"
+#include "client/world/navigation/NavMeshGuide.h"
 #include "client/world/player/PlayerManager.h"
 #include "client/world/seats/SeatObjScript.h"
 #include "driver/Command.h"
@@ -44,6 +45,28 @@ Json AchievementState(const Json&)
     return state;
 }
 
-const Command commands[] = {{"seating", Seating}, {"achievements", AchievementState}};
+/// The local player's path guide: with a "target" (a player's user id), leads there as the user list's destination
+/// action does; reports whether it guides and the corners of its way.
+Json Guide(const Json& arguments)
+{
+    for (const Ref<PlayerManager>& hub : FindComponents<PlayerManager>()) {
+        if (!hub->IsLocal() || !hub->navMeshGuide)
+            continue;
+        NavMeshGuide& guide = *hub->navMeshGuide;
+        if (arguments.contains("target")) {
+            const PlayerManager* target = PlayerManager::Find(TextOf(arguments, "target"));
+            if (!target)
+                throw std::runtime_error("no such player");
+            guide.SetPath(target->Object(), true);
+        }
+        Json corners = Json::array();
+        for (const QVector3D& corner : guide.path)
+            corners.push_back({corner.x(), corner.y(), corner.z()});
+        return {{"guiding", guide.isGuiding}, {"path", corners}};
+    }
+    throw std::runtime_error("no local player with a guide");
+}
+
+const Command commands[] = {{"seating", Seating}, {"achievements", AchievementState}, {"guide", Guide}};
 
 } // namespace
