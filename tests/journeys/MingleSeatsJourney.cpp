@@ -87,6 +87,15 @@ TEST(journey, mingle_seats)
     QString adaId = Enter(ada);
     QString boraId = Enter(bora);
 
+    // The foyer's map: the view from above with a pin on each place, and back again.
+    ada.Click("BTN_Map");
+    ada.WaitFor("Pin_Location_DanceFloor");
+    ada.WaitFrames(10);
+    EXPECT_EQ(ada.Text("Pin_Location_DanceFloor/PinName"), "Dance floor");
+    ada.Picture("foyer-map");
+    ada.Click("BTN_Map");
+    ada.WaitUntilGone("Pin_Location_DanceFloor");
+
     // Ada steps onto the dance floor: the dance buttons appear, and Bora sees her dance.
     EXPECT_FALSE(ada.Showing("BTN_DANCE1"));
     const QVector3D floor = ada.Position("DanceAreaTrigger");

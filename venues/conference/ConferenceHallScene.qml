@@ -202,4 +202,6 @@ Venue {
 
     HallAchievements {
     }
+    HallMap {
+    }
 }

@@ -311,4 +311,6 @@ Venue {
 
     FoyerSeats {
     }
+    FoyerMap {
+    }
 }
