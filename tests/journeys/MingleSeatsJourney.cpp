@@ -136,7 +136,17 @@ TEST(journey, mingle_seats)
 
     // In the hall, Ada takes a seat in the rows.
     adaId = WalkThrough(ada, "gate_hall");
-    boraId = WalkThrough(bora, "gate_hall");
+    // Bora takes the location list instead: the hall is one of its areas.
+    bora.Click("BTN_Locations");
+    bora.WaitFor("Location_0eoj0u2k");
+    bora.Hover("Location_0eoj0u2k");
+    bora.WaitFor("AreaDescription");
+    bora.Picture("location-list");
+    bora.Click("Location_0eoj0u2k");
+    bora.WaitUntil("the hall", [&] { return bora.Scene() == "ConferenceHall"; });
+    bora.WaitUntil("the hall's room", [&] { return bora.Ask("room").value("inRoom", false) && Me(bora) != boraId; });
+    boraId = Me(bora);
+    bora.WaitUntil("the own avatar", [&] { return Built(bora, boraId); });
     const QString seat = "Seat_05";
     const QVector3D place = ada.Position(seat);
     EXPECT_FALSE(ada.Showing("BTN_Sit"));

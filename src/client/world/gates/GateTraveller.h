@@ -31,13 +31,13 @@ public:
     /// Travels to the area `roomID`, whose companion name is `sceneName`, leaving the area `oldRoomID`, through the
     /// hub's room change.
     void JoinRoom(const QString& roomID, const QString& sceneName, const QString& oldRoomID);
+    /// Travels to `target` when its person limit lets the user in; a full area shows the room-full notice.
+    void TravelWithinLimit(const QString& target);
 
 private:
     void OnFrame() override;
     void OnTriggerEnter(GameObject other) override;
 
-    /// Travels to `target` when its person limit lets the user in.
-    void TravelWithinLimit(const QString& target);
     Routine CountThenTravel(QString target, int limit);
     void Travel(const QString& target);
 };

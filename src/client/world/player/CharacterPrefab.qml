@@ -33,6 +33,7 @@ Node {
         goStand: seatButtons.standButton
         goDanceTypes: seatButtons.danceButtons
         navMeshGuide: guide
+        zoneButtonsPanel: locationList.panel
     }
 
     LoadAvatar {
@@ -242,6 +243,10 @@ Node {
 
         AchievementPopup {
             id: achievementPopup
+        }
+
+        LocationList {
+            id: locationList
         }
     }
 }

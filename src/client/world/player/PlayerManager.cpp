@@ -390,8 +390,11 @@ void PlayerManager::AttachAvatar(GameObject builtAvatar)
         personControllerScript->avatarAnimator = playerAnimator;
     // The avatar takes up the pose that its player already holds: a seat taken before it was built, or, on a remote
     // copy, whatever the stream has carried so far.
-    if (playerAnimator && IsLocal() && isSitting && seatObjScript)
+    if (playerAnimator && IsLocal() && isSitting && seatObjScript) {
         playerAnimator->SetBool(seatObjScript->SeatAnim, true);
+        CallLater(float(Random::Range(kPoseDelayLow, kPoseDelayHigh)), &PlayerManager::RandomSittingTopAnimation);
+        CallLater(float(Random::Range(kPoseDelayLow, kPoseDelayHigh)), &PlayerManager::RandomSittingBottomAnimation);
+    }
     if (playerAnimator && !IsLocal() && animatorView)
         for (const QString& name : animatorView->parameters)
             ForwardAnimatorParameter(name);

@@ -238,7 +238,8 @@ void PlayerManager::SitClapEvent()
 
 void PlayerManager::RandomSittingTopAnimation()
 {
-    if (!isSitting || DrawingActive() || Dancing())
+    // Poses are for a built avatar only; one built later starts them when its player sits down.
+    if (!isSitting || DrawingActive() || Dancing() || !playerAnimator)
         return;
     const int pose = Random::Range(0, 3);
     SetAnimatorInteger("SittingTop", pose);
@@ -248,6 +249,8 @@ void PlayerManager::RandomSittingTopAnimation()
 
 void PlayerManager::RandomSittingBottomAnimation()
 {
+    if (!playerAnimator)
+        return;
     if (!isSitting || DrawingActive() || Dancing()) {
         SetAnimatorInteger("SittingBottom", 0);
         return;
@@ -260,7 +263,7 @@ void PlayerManager::RandomSittingBottomAnimation()
 
 void PlayerManager::RandomSittingDrawAnimation()
 {
-    if (!isSitting || !DrawingActive())
+    if (!isSitting || !DrawingActive() || !playerAnimator)
         return;
     SetAnimatorInteger("SittingTop", 0);
     SetAnimatorInteger("SittingBottom", 0);
