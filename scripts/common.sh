@@ -2,10 +2,11 @@
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-# Installs those packages of a list file that are missing.
+# Installs those packages of a list file that are missing: the ones above its first "## name" heading, or, given a
+# name, the ones under that heading.
 install_packages() {
     local wanted missing=() package as_root=()
-    wanted=$(sed 's/#.*//' "$1")
+    wanted=$(awk -v want="${2:-}" '/^## /{section=$2; next} {sub(/#.*/, "")} section==want' "$1")
     for package in $wanted; do
         [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
     done

@@ -41,7 +41,7 @@ void Write(const QString& path, const QByteArray& content, QFile::Permissions pe
 
 } // namespace
 
-Services::Services(const QString& dataFolder) : folder(dataFolder)
+Services::Services(const QString& dataFolder, const QString& contentFolder) : folder(dataFolder), content(contentFolder)
 {
     if (!folder.mkpath("."))
         throw std::runtime_error("cannot make the data folder " + dataFolder.toStdString());

@@ -18,7 +18,8 @@
 /// free, the same ports.
 class Services {
 public:
-    explicit Services(const QString& dataFolder);
+    /// `contentFolder` holds the venue bundles and their catalogue; by default, those that the build made.
+    explicit Services(const QString& dataFolder, const QString& contentFolder = ContentShelf::BuiltFolder());
 
     /// Listens and writes the deployment file; returns its path.
     QString Start();
@@ -40,7 +41,7 @@ private:
     HttpService backend{"backend"};
     HttpService channelServer{"channel"};
     std::unique_ptr<Channel> channel;
-    ContentShelf content{ContentShelf::BuiltFolder()};
+    ContentShelf content;
     /// On a thread of its own, so that a slow request elsewhere never holds up a room.
     RoomService rooms;
     std::unique_ptr<ObjectStore> storage;

@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-/// quorlin-services --data DIR: the local stand-in for a deployment's services, on loopback.
+/// quorlin-services --data DIR [--content DIR]: the local stand-in for a deployment's services, on loopback.
 int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
@@ -15,6 +15,7 @@ int main(int argc, char** argv)
     parser.setApplicationDescription("Local services for a Quorlin event on this machine.");
     parser.addHelpOption();
     parser.addOption({"data", "The folder that holds the services' data.", "folder"});
+    parser.addOption({"content", "The folder of venue bundles to serve instead of those the build made.", "folder"});
     parser.addOption({"accounts", "Print the sample accounts and their password, and exit."});
     parser.process(application);
     if (!parser.isSet("data")) {
@@ -23,7 +24,8 @@ int main(int argc, char** argv)
     }
 
     try {
-        Services services(parser.value("data"));
+        Services services(parser.value("data"),
+                          parser.isSet("content") ? parser.value("content") : ContentShelf::BuiltFolder());
         if (parser.isSet("accounts")) {
             std::printf("%s", qPrintable(services.AccountList()));
             return 0;

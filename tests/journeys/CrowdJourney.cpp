@@ -41,7 +41,8 @@ TEST(journey, crowd)
     ada.Ask("frameTimes", {{"reset", true}});
     ada.WaitFrames(120);
     const Json frames = ada.Ask("frameTimes");
-    std::cout << "ada's frames with " << kVisitors << " visitors about: " << frames.dump() << std::endl;
+    std::cout << "ada's frames with " << kVisitors << " visitors about: " << frames.dump()
+              << ", draw calls: " << ada.Ask("drawCalls").dump() << std::endl;
     ada.Picture("crowd");
 
     // The crowd has left the spawn point, each its own way, and stayed in the room (30 by 26 metres).

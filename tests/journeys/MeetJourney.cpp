@@ -2,7 +2,12 @@
 
 #include <QtMath>
 
+#include <algorithm>
+
 namespace {
+
+/// A step longer than this, between two of the watcher's frames, is looked at as a possible jump.
+constexpr float kLongestStep = 0.5f;
 
 QVector3D Vector(const Json& xyz)
 {
@@ -39,23 +44,30 @@ bool Sees(Client& client, Client& other, const QString& id)
     return player.value("built", false) && player.value("avatar", Json()) == other.Ask("room").at("avatar");
 }
 
+/// One place where a watcher saw a player, at the watcher's game time.
+struct Sighting {
+    QVector3D at;
+    double time;
+};
+
 /// Where `watcher` sees the player `id`, sampled on each of its frames from `start` for `frames` frames, then
 /// after `stop` until it stands still.
-std::vector<QVector3D> Track(Client& watcher, const QString& id, const std::function<void()>& start, int frames,
-                             const std::function<void()>& stop)
+std::vector<Sighting> Track(Client& watcher, const QString& id, const std::function<void()>& start, int frames,
+                            const std::function<void()>& stop)
 {
-    std::vector<QVector3D> path;
+    std::vector<Sighting> path;
     bool moved = false;
+    std::int64_t frame = -1;
     const auto sample = [&] {
-        const QVector3D at = Vector(watcher.Ask("players").at(id.toStdString()).at("position"));
-        moved = path.empty() || path.back() != at;
+        const Json seen = watcher.Ask("sighting", {{"id", id.toStdString()}});
+        frame = seen.at("frame");
+        const QVector3D at = Vector(seen.at("position"));
+        moved = path.empty() || path.back().at != at;
         if (moved)
-            path.push_back(at);
+            path.push_back({at, seen.at("time")});
     };
-    int frame = watcher.Ask("frame");
     const auto next = [&] {
-        watcher.WaitUntil("a frame", [&] { return watcher.Ask("frame").get<int>() > frame; });
-        frame = watcher.Ask("frame");
+        watcher.WaitUntil("a frame", [&] { return watcher.Ask("frame").get<std::int64_t>() > frame; });
         sample();
     };
     sample();
@@ -68,25 +80,34 @@ std::vector<QVector3D> Track(Client& watcher, const QString& id, const std::func
     return path;
 }
 
-/// A walk seen from elsewhere: far enough, in many steps, none of them a jump.
-void ExpectSmooth(const std::vector<QVector3D>& path, const char* how)
+/// A walk seen from elsewhere: far enough, in many steps, none of them a jump. On a busy machine the watcher's
+/// frames come slowly and every step is longer, so a jump is a long step taken faster than the walk goes.
+void ExpectSmooth(const std::vector<Sighting>& path, const char* how)
 {
     SCOPED_TRACE(how);
     ASSERT_GE(path.size(), 2u);
-    float longest = 0;
+    std::vector<float> speeds;
     QString steps;
+    float fastestLongStep = 0;
     for (size_t i = 1; i < path.size(); ++i) {
-        longest = std::max(longest, path[i].distanceToPoint(path[i - 1]));
-        steps += QString(" %1").arg(path[i].distanceToPoint(path[i - 1]), 0, 'f', 2);
+        const float length = path[i].at.distanceToPoint(path[i - 1].at);
+        const double seconds = path[i].time - path[i - 1].time;
+        const float speed = length / float(std::max(seconds, 1e-3));
+        speeds.push_back(speed);
+        if (length > kLongestStep)
+            fastestLongStep = std::max(fastestLongStep, speed);
+        steps += QString(" %1m/%2s").arg(length, 0, 'f', 2).arg(seconds, 0, 'f', 2);
     }
     SCOPED_TRACE(steps.toStdString());
-    EXPECT_GT(path.front().distanceToPoint(path.back()), 1.0f);
+    std::nth_element(speeds.begin(), speeds.begin() + speeds.size() / 2, speeds.end());
+    const float usualSpeed = speeds[speeds.size() / 2];
+    EXPECT_GT(path.front().at.distanceToPoint(path.back().at), 1.0f);
     EXPECT_GE(path.size(), 15u);
-    EXPECT_LT(longest, 0.5f);
+    EXPECT_LE(fastestLongStep, 3 * usualSpeed);
 }
 
 /// Stands the visitor a few steps in front of the gate, facing it, and walks in until the next venue has them.
-/// Returns the user id of their new player object: each room connection has an id of its own.
+/// Returns the user id of their new player object.
 QString WalkThrough(Client& client, const QString& gate)
 {
     const QString me = Me(client);
@@ -167,16 +188,19 @@ TEST(journey, meet)
     cara.Picture("finds-both");
 
     // Through the hall's gate and back: Bora comes back out of the gate she left by.
+    // She keeps her account's id as her user id in every room. Arrivals spread over a patch before the gate.
     const QString inHall = WalkThrough(bora, "gate_hall");
+    EXPECT_EQ(inHall, boraId);
     const QString arrival = LastSpawnPoint(bora);
     ASSERT_TRUE(arrival.startsWith("InstantiatePosition_gate")) << arrival.toStdString();
-    EXPECT_LT(Where(bora, inHall).distanceToPoint(bora.Position(arrival)), 0.5f);
+    EXPECT_LT(Where(bora, inHall).distanceToPoint(bora.Position(arrival)), 1.5f);
     bora.Picture("in-the-hall");
+    ada.WaitUntil("Bora gone into the hall", [&] { return !ada.Ask("players").contains(boraId.toStdString()); });
     const QString back = WalkThrough(bora, arrival.mid(QString("InstantiatePosition_").size()));
+    EXPECT_EQ(back, boraId);
     ASSERT_EQ(LastSpawnPoint(bora), "InstantiatePosition_gate_hall");
-    EXPECT_LT(Where(bora, back).distanceToPoint(bora.Position("InstantiatePosition_gate_hall")), 0.5f);
-    ada.WaitUntil("Bora, back",
-                  [&] { return Sees(ada, bora, back) && !ada.Ask("players").contains(boraId.toStdString()); });
+    EXPECT_LT(Where(bora, back).distanceToPoint(bora.Position("InstantiatePosition_gate_hall")), 1.5f);
+    ada.WaitUntil("Bora, back", [&] { return Sees(ada, bora, back); });
     bora.Picture("back-in-the-foyer");
 
     // The master drops out: the others lose her player, and one of them takes the room over.
@@ -191,4 +215,26 @@ TEST(journey, meet)
     }
     EXPECT_EQ(TextOf(bora.Ask("room"), "master"), TextOf(cara.Ask("room"), "master"));
     cara.Picture("after-ada-left");
+
+    // The workshop's gate leads to its two rooms: Cara chooses the second, with the number of people in each shown.
+    const QVector3D arch = cara.Position("gate_workshop");
+    const QVector3D ahead = (cara.Position("InstantiatePosition_gate_workshop") - arch).normalized();
+    const QVector3D start = arch + ahead * 2.5f;
+    cara.Ask("place", {{"path", caraId},
+                       {"position", {start.x(), start.y(), start.z()}},
+                       {"degrees", qRadiansToDegrees(std::atan2(-ahead.x(), -ahead.z()))}});
+    cara.WaitFrames(80);
+    cara.KeyDown(Qt::Key_W);
+    cara.WaitFor("AreaInstanceSelector/BTN_Area_workshop-b");
+    cara.KeyUp(Qt::Key_W);
+    cara.WaitFor("AreaInstanceSelector/BTN_Area_workshop");
+    EXPECT_EQ(cara.Scene(), "Foyer");
+    EXPECT_TRUE(cara.Text("AreaInstanceSelector/BTN_Area_workshop-b").startsWith("Workshop B ("));
+    cara.Picture("area-choice");
+    cara.Click("AreaInstanceSelector/BTN_Area_workshop-b");
+    cara.WaitForScene("Workshop");
+    EXPECT_EQ(TextOf(cara.Ask("moderated"), "roomID"), "workshop-b");
+    cara.WaitUntil("the workshop's room", [&] { return cara.Ask("room").value("inRoom", false); });
+    EXPECT_EQ(LastSpawnPoint(cara), "InstantiatePosition_gate_foyer");
+    cara.Picture("in-the-second-workshop");
 }

@@ -58,13 +58,30 @@ float Heard(Client& client)
     return client.Ask("speakerLevel", {{"frequency", kToneHz}, {"ms", 1000}}).at("tone").get<float>();
 }
 
+/// Waits until `client` has played another `ms` of sound.
+void WaitForSound(Client& client, int ms)
+{
+    const qint64 samples = client.Ask("speakerLevel", {{"ms", 10}}).at("samples").get<qint64>();
+    client.WaitUntil("more sound", [&] {
+        return client.Ask("speakerLevel", {{"ms", 10}}).at("samples").get<qint64>() > samples + 48 * ms;
+    });
+}
+
 /// Waits a little over a second, so that the window of `Heard` holds only what came after a change.
 void LetSoundSettle(Client& client)
 {
-    const qint64 samples = client.Ask("speakerLevel", {{"ms", 10}}).at("samples").get<qint64>();
-    client.WaitUntil("a second and a half of sound", [&] {
-        return client.Ask("speakerLevel", {{"ms", 10}}).at("samples").get<qint64>() > samples + 48000 * 3 / 2;
-    });
+    WaitForSound(client, 1500);
+}
+
+/// The loudest of a few seconds of `Heard`, so that a moment lost on a busy machine does not count.
+float Loudest(Client& client)
+{
+    float loudest = Heard(client);
+    for (int i = 0; i < 4; ++i) {
+        WaitForSound(client, 600);
+        loudest = std::max(loudest, Heard(client));
+    }
+    return loudest;
 }
 
 /// Stands `listener` `metres` from the speaker, in front of them and to the side, looking the way the speaker
@@ -122,7 +139,7 @@ void VoiceHalf(LocalServices& services)
                    [&] { return VoiceOf(bora, adaId).value("volume", -1) == kNearVolume; });
     bora.WaitUntil("Ada's voice", [&] { return Heard(bora) > 0.02f; });
     LetSoundSettle(bora);
-    const float near = Heard(bora);
+    const float near = Loudest(bora);
     ada.WaitUntil("Ada speaking", [&] { return Voice(ada).value("speaking", false); });
     bora.WaitUntil("Ada speaking, seen by Bora", [&] { return VoiceOf(bora, adaId).value("speaking", false); });
     bora.Picture("ada-speaking");
@@ -132,7 +149,7 @@ void VoiceHalf(LocalServices& services)
     bora.WaitUntil("the volume of Ada far away",
                    [&] { return VoiceOf(bora, adaId).value("volume", -1) == kFarVolume; });
     LetSoundSettle(bora);
-    const float far = Heard(bora);
+    const float far = Loudest(bora);
     std::cout << "Ada's tone at Bora: " << near << " at " << kNear << " m, " << far << " at " << kFar << " m"
               << std::endl;
     EXPECT_GT(far, near * 0.02f) << "still heard";
@@ -145,7 +162,7 @@ void VoiceHalf(LocalServices& services)
     ada.WaitUntil("Ada's closed microphone", [&] { return Voice(ada).value("engineMuted", false); });
     bora.WaitUntil("Ada silent, seen by Bora", [&] { return !VoiceOf(bora, adaId).value("speaking", true); });
     LetSoundSettle(bora);
-    EXPECT_LT(Heard(bora), near * 0.05f) << "a closed microphone sends nothing";
+    EXPECT_LT(Loudest(bora), near * 0.05f) << "a closed microphone sends nothing";
     ada.Picture("muted");
     bora.Picture("ada-muted");
 
@@ -163,7 +180,7 @@ void VoiceHalf(LocalServices& services)
     EXPECT_EQ(TextOf(Voice(bora), "channel"), channel.chopped(1) + "2");
     bora.WaitUntil("Ada hidden", [&] { return !VoiceOf(bora, adaId).value("shown", true); });
     LetSoundSettle(bora);
-    EXPECT_LT(Heard(bora), near * 0.05f) << "another group's channel carries nothing of Ada";
+    EXPECT_LT(Loudest(bora), near * 0.05f) << "another group's channel carries nothing of Ada";
     EXPECT_TRUE(Voice(ada).value("speaking", false)) << "Ada still speaks, to her own group";
     bora.Picture("in-another-group");
 }

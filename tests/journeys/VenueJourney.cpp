@@ -78,6 +78,10 @@ TEST(journey, venues)
             EXPECT_TRUE(guest.Showing(anchor)) << anchor;
         guest.WaitFrames(3);
         guest.Picture(venue.label + QString("-entrance"));
+        // Rooms are lit and furnished within about a hundred draw calls, which the software renderer can afford.
+        const Json calls = guest.Ask("drawCalls");
+        std::cout << venue.scene << " draws " << calls.dump() << std::endl;
+        EXPECT_LT(calls.value("calls", 1000), 110);
         guest.Ask("lookFrom", {{"x", venue.x}, {"y", 1.6}, {"z", venue.z}, {"yaw", venue.yaw}, {"pitch", -6}});
         guest.WaitFrames(3);
         guest.Picture(venue.label + QString("-inside"));

@@ -146,18 +146,15 @@ TEST_F(servicesBackend, HoldsTheSampleEvent)
 
     const Json scenes = Get(base + "getWorldsScenes", SignIn(Sample("user"))).Document();
     const Json limits = Post(base + "getSceneLimits", {{"worldName", "live"}}).Document();
-    ASSERT_EQ(scenes.size(), 5u);
-    ASSERT_EQ(limits.size(), 5u);
+    ASSERT_EQ(scenes.size(), 6u);
+    ASSERT_EQ(limits.size(), 6u);
     const struct {
         const char* kind;
         const char* label;
         const char* initial;
-    } venues[] = {{"FUAYE", "foyer", "true"},
-                  {"CONFERENCE", "hall", "false"},
-                  {"CALISTAY", "0", "false"},
-                  {"ICOSPHERE", "1", "false"},
-                  {"EXPO", "expo", "false"}};
-    for (size_t i = 0; i < 5; ++i) {
+    } venues[] = {{"FUAYE", "foyer", "true"}, {"CONFERENCE", "hall", "false"}, {"CALISTAY", "0", "false"},
+                  {"CALISTAY", "0", "false"}, {"ICOSPHERE", "1", "false"},     {"EXPO", "expo", "false"}};
+    for (size_t i = 0; i < 6; ++i) {
         SCOPED_TRACE(venues[i].kind);
         EXPECT_EQ(TextOf(scenes[i], "sceneType"), venues[i].kind);
         EXPECT_EQ(TextOf(scenes[i], "sceneIndex"), venues[i].label);
@@ -166,9 +163,12 @@ TEST_F(servicesBackend, HoldsTheSampleEvent)
         EXPECT_EQ(TextOf(scenes[i], "isInLocations"), "true");
         EXPECT_EQ(TextOf(limits[i], "sceneUniqueID"), TextOf(scenes[i], "sceneUniqueID"));
         EXPECT_FALSE(TextOf(limits[i], "personLimit").isEmpty());
-        // Every other venue is reached from the foyer, and the foyer from each.
+        // Every other venue is reached from the foyer, the two workshop rooms through one gate, and the foyer from
+        // each.
         const Json& gates = scenes[i]["gateConnections"];
         EXPECT_EQ(gates.size(), i == 0 ? 4u : 1u);
+        if (i == 0)
+            EXPECT_EQ(gates["gate_workshop"], Json::array({"workshop", "workshop-b"}));
         if (i > 0)
             EXPECT_EQ(TextOf(gates.front().front()), TextOf(scenes[0], "sceneUniqueID"));
     }
@@ -192,7 +192,7 @@ TEST_F(servicesBackend, GivesAGuestATokenButNoRecord)
              {{"firstName", "Ayşe"}, {"lastName", "Deniz"}, {"world", "live"}, {"isDynamicRoomGuest", "true"}});
     const QString token = TextOf(response.Document(), "token");
     ASSERT_FALSE(token.isEmpty());
-    EXPECT_EQ(Get(services.Address("baseURL") + "getWorldsScenes", token).Document().size(), 5u);
+    EXPECT_EQ(Get(services.Address("baseURL") + "getWorldsScenes", token).Document().size(), 6u);
     EXPECT_EQ(Get(services.Address("loginURL"), token).status, 403);
     EXPECT_EQ(Post(services.Address("baseURL") + "banplayer",
                    {{"banLevel", "1"}, {"id", TextOf(UserRecord(SignIn(Sample("user"))), "id")}}, token)

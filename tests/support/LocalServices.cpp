@@ -6,7 +6,7 @@
 #include <QSslCertificate>
 #include <QUuid>
 
-LocalServices::LocalServices()
+LocalServices::LocalServices(QString content) : contentFolder(std::move(content))
 {
     Start();
 }
@@ -31,7 +31,10 @@ void LocalServices::Restart()
 void LocalServices::Start()
 {
     process.setProcessChannelMode(QProcess::SeparateChannels);
-    StartChild(process, BuiltProgram("quorlin-services"), {"--data", folder.path()});
+    QStringList arguments = {"--data", folder.path()};
+    if (!contentFolder.isEmpty())
+        arguments << "--content" << contentFolder;
+    StartChild(process, BuiltProgram("quorlin-services"), arguments);
     QByteArray said;
     const bool listening = Eventually([&] {
         said += process.readAllStandardOutput();

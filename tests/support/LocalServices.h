@@ -9,8 +9,9 @@
 /// The folder survives `Kill` and `Restart`, as a deployment's data would.
 class LocalServices {
 public:
-    /// Starts the services on a new temporary data folder and waits until they listen.
-    LocalServices();
+    /// Starts the services on a new temporary data folder and waits until they listen. They serve the venue bundles
+    /// of `contentFolder`, by default those that the build made.
+    explicit LocalServices(QString contentFolder = {});
     ~LocalServices();
 
     /// Ends the services as a machine that loses power would, then starts them again on the same folder.
@@ -42,6 +43,7 @@ private:
     void Stop(bool kill);
 
     QTemporaryDir folder;
+    QString contentFolder;
     QProcess process;
     QString deploymentPath;
     Json deployment;

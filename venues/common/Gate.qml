@@ -3,7 +3,8 @@ import QtQuick3D
 import Quorlin
 
 // An arch that leads to another venue. The arch itself, named `objectName` (which starts with "gate"), is the trigger;
-// those who arrive through it appear on "InstantiatePosition_" + that name, a few steps in front, facing away.
+// those who arrive through it appear on "InstantiatePosition_" + that name, a few steps in front, facing away,
+// spread over a patch of floor so that several arrivals do not stand in one another.
 Node {
     id: gate
 
@@ -51,6 +52,9 @@ Node {
         height: 0.34
         text: gate.destination
     }
+    // Someone who walks into the portal vanishes through it for those who watch.
+    CharecterDisabler {
+    }
     BoxCollider {
         isTrigger: true
         center: Qt.vector3d(0, 1.5, 0.3)
@@ -59,7 +63,13 @@ Node {
     // QML's nodes look along -Z, so the half turn faces the arrival away from the arch.
     Node {
         objectName: "InstantiatePosition_" + gate.objectName
-        z: 3
+        // Far enough in that the camera behind an arrival stays inside the room.
+        z: 4.6
         eulerRotation.y: 180
+
+        SpawnArea {
+            width: 2.4
+            depth: 0.8
+        }
     }
 }

@@ -19,6 +19,7 @@ Venue {
     floorColor: "#D9CCEB"
     skyColor: "#DCD6F7"
     spawn: Qt.vector3d(0, 0, 9)
+    roofed: true
 
     Model {
         geometry: GeodesicDome {

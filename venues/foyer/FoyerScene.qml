@@ -5,6 +5,8 @@ import "common"
 
 // The foyer: where every visit starts, with gates to all the other venues around a dance floor.
 Venue {
+    id: foyer
+
     settings.scene: SceneSettings.SCENES.FUAYE
     settings.chatRoomName: "foyer"
     settings.isLocationListEnabled: true
@@ -294,19 +296,118 @@ Venue {
         eulerRotation.y: 200
         color: "#2A9D8F"
     }
-    Plant {
-        position: Qt.vector3d(-13.5, 0, -11.5)
+    // Potted shrubs along the walls, each a pot and two clumps of leaves, all drawn in three calls.
+    readonly property var shrubs: [[-13.5, -11.5, 1], [13.5, -11.5, 1], [-13.3, 11.3, 1.2], [13.3, 11.3, 1.2], [-2.6, -12.1, 0.8], [2.6, -12.1, 0.8], [-9, -12, 0.9], [9, -12, 0.9], [-14, 4.5, 1], [14, 4.5, 1], [-14, -8.5, 0.9], [14, -8.5, 0.9]]
+    Instanced {
+        shape: "#Cylinder"
+        color: "#D9825B"
+        places: foyer.shrubs.map(p => ({
+                        "x": p[0],
+                        "y": 0.275 * p[2],
+                        "z": p[1],
+                        "w": 0.64 * p[2],
+                        "h": 0.55 * p[2],
+                        "d": 0.64 * p[2]
+                    }))
     }
-    Plant {
-        position: Qt.vector3d(13.5, 0, -11.5)
+    Instanced {
+        shape: "#Sphere"
+        color: "#5FA36A"
+        places: foyer.shrubs.map(p => ({
+                        "x": p[0],
+                        "y": 1.0 * p[2],
+                        "z": p[1],
+                        "w": p[2],
+                        "h": p[2],
+                        "d": p[2]
+                    }))
     }
-    Plant {
-        position: Qt.vector3d(-13.3, 0, 11.3)
-        size: 1.2
+    Instanced {
+        shape: "#Sphere"
+        color: "#79B884"
+        places: foyer.shrubs.map(p => ({
+                        "x": p[0] + 0.25 * p[2],
+                        "y": 1.45 * p[2],
+                        "z": p[1] + 0.1 * p[2],
+                        "w": 0.68 * p[2],
+                        "h": 0.68 * p[2],
+                        "d": 0.68 * p[2]
+                    }))
     }
-    Plant {
-        position: Qt.vector3d(13.3, 0, 11.3)
-        size: 1.2
+
+    // Two cafe corners by the entrance: round tables, each with three chairs around it.
+    readonly property var tables: [[-10.2, 9.4], [10.2, 9.4], [-7.6, 11], [7.6, 11]]
+    readonly property var chairs: {
+        const list = [];
+        for (const t of tables)
+            for (const a of [30, 150, 270]) {
+                const r = a * Math.PI / 180;
+                list.push({
+                        "x": t[0] + Math.cos(r) * 0.85,
+                        "y": 0.23,
+                        "z": t[1] + Math.sin(r) * 0.85,
+                        "w": 0.46,
+                        "h": 0.46,
+                        "d": 0.46,
+                        "tint": ["#E76F51", "#2A9D8F", "#F4A261"][list.length % 3]
+                    });
+            }
+        return list;
+    }
+    Instanced {
+        shape: "#Cylinder"
+        color: "#FFFFFF"
+        places: foyer.tables.map(t => ({
+                        "x": t[0],
+                        "y": 0.74,
+                        "z": t[1],
+                        "w": 0.95,
+                        "h": 0.05,
+                        "d": 0.95
+                    }))
+    }
+    Instanced {
+        shape: "#Cylinder"
+        color: "#3D3D4E"
+        places: foyer.tables.map(t => ({
+                        "x": t[0],
+                        "y": 0.37,
+                        "z": t[1],
+                        "w": 0.12,
+                        "h": 0.74,
+                        "d": 0.12
+                    }))
+    }
+    Instanced {
+        shape: "#Cylinder"
+        places: foyer.chairs
+        roughness: 0.9
+    }
+
+    // A welcome banner above the back wall, between the gates to the hall and the dome.
+    Node {
+        position: Qt.vector3d(0, 0, -13.2)
+
+        Post {
+            x: -3.3
+            radius: 0.09
+            height: 5
+            color: "#3D3D4E"
+        }
+        Post {
+            x: 3.3
+            radius: 0.09
+            height: 5
+            color: "#3D3D4E"
+        }
+        Sign {
+            z: 0.1
+            text: "Welcome to the Foyer"
+            color: "#6C5CE7"
+            width: 6.4
+            boardHeight: 1.1
+            lift: 4.4
+        }
     }
 
     FoyerSeats {

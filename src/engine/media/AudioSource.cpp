@@ -5,6 +5,9 @@
 #include "engine/media/SoundMixer.h"
 #include "engine/render/CameraLens.h"
 
+#include <QQmlContext>
+#include <QQmlEngine>
+
 #include <atomic>
 
 /// One source's clip on the mixer's thread. The component writes the gain and the commands; the mixer reads them.
@@ -60,8 +63,11 @@ bool AudioSource::Prepare()
     Stop();
     stream.reset();
     prepared = clip;
+    // QML hands a relative address over as it was written; it is relative to the file that wrote it.
+    const QQmlContext* context = qmlContext(this);
+    const QUrl address = context ? context->resolvedUrl(clip) : clip;
     QString error;
-    std::shared_ptr<const AudioClip> loaded = AudioClip::Load(clip, error);
+    std::shared_ptr<const AudioClip> loaded = AudioClip::Load(address, error);
     if (!loaded) {
         Log::Once(error);
         return false;

@@ -17,6 +17,18 @@ QAudioFormat Format()
     return format;
 }
 
+/// The device that the sound server's own variable names for this program, else the default one. Qt opens devices
+/// by name, which bypasses the variable, so it is honoured here.
+QAudioDevice Chosen(const char* variable, const QList<QAudioDevice>& devices, const QAudioDevice& fallback)
+{
+    const QByteArray wanted = qgetenv(variable);
+    if (!wanted.isEmpty())
+        for (const QAudioDevice& device : devices)
+            if (device.id() == wanted)
+                return device;
+    return fallback;
+}
+
 } // namespace
 
 MachineMicrophone::MachineMicrophone() = default;
@@ -29,7 +41,8 @@ MachineMicrophone::~MachineMicrophone()
 bool MachineMicrophone::Start(QString& error)
 {
     Stop();
-    const QAudioDevice device = QMediaDevices::defaultAudioInput();
+    const QAudioDevice device =
+        Chosen("PULSE_SOURCE", QMediaDevices::audioInputs(), QMediaDevices::defaultAudioInput());
     if (device.isNull()) {
         error = "there is no microphone";
         return false;
@@ -71,7 +84,8 @@ MachineSpeaker::~MachineSpeaker()
 bool MachineSpeaker::Start(QString& error)
 {
     Stop();
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    const QAudioDevice device =
+        Chosen("PULSE_SINK", QMediaDevices::audioOutputs(), QMediaDevices::defaultAudioOutput());
     if (device.isNull()) {
         error = "there is no speaker";
         return false;

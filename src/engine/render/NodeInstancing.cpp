@@ -45,8 +45,11 @@ QByteArray NodeInstancing::getInstanceBuffer(int* instanceCount)
     for (const QQuick3DNode* node : std::as_const(places)) {
         const QQuaternion rotation = node->rotation();
         const QVector3D position = node->position() + rotation * (offset * node->scale());
+        // A place may carry a colour of its own, so that one call draws a varied row.
+        const QVariant tint = node->property("tint");
+        const QColor shade = tint.canConvert<QColor>() ? tint.value<QColor>() : color;
         const InstanceTableEntry entry =
-            calculateTableEntryFromQuaternion(position, scale * node->scale(), rotation, color);
+            calculateTableEntryFromQuaternion(position, scale * node->scale(), rotation, shade);
         buffer.append(reinterpret_cast<const char*>(&entry), sizeof(entry));
         ++count;
     }

@@ -9,8 +9,9 @@
 
 /// Draws a model once at each plain child node of `source`, in one draw call: rows of seats whose places are named
 /// scene objects that other components look up. The model is a child of `source` too, at its identity placement
-/// (models among the children are not places); `offset` moves each copy in its place's own axes. Places are read
-/// again when the children change, not when a place moves.
+/// (models among the children are not places); `offset` moves each copy in its place's own axes, and a place's own
+/// scale multiplies `scale`. A place with a `tint` property is drawn in that colour instead of `color`. Places are
+/// read again when the children change, not when a place moves.
 class NodeInstancing : public QQuick3DInstancing {
     Q_OBJECT
     QML_ELEMENT

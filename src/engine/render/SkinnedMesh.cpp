@@ -203,6 +203,17 @@ void SkinnedMesh::Mix()
     emit verticesChanged();
 }
 
+void SkinnedMesh::SetRendered(bool rendered)
+{
+    // The renderer leaves out a model without opacity.
+    ModelOf(Object()).setLocalOpacity(rendered ? 1 : 0);
+}
+
+bool SkinnedMesh::Rendered() const
+{
+    return ModelOf(Object()).localOpacity() > 0;
+}
+
 void SkinnedMesh::OnEnable()
 {
     if (data && boundRoot && !skin)

@@ -41,6 +41,11 @@ public:
     /// Out-of-range indices are ignored; writing the weight a shape already has changes nothing.
     void SetBlendShapeWeight(int index, float weight);
 
+    /// Whether the renderer draws the mesh. This is apart from the object's active state, which levels of detail
+    /// and covering wearables own: a mesh that is switched off stays hidden whichever level shows.
+    void SetRendered(bool rendered);
+    bool Rendered() const;
+
     /// A vertex after blend shapes, in the mesh's own space; what the renderer is given.
     QVector3D MixedPosition(int vertex) const;
     /// Where a vertex stands in the world now, posed by its bones as the renderer poses it.

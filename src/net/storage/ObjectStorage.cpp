@@ -13,6 +13,7 @@
 namespace {
 
 constexpr long kConnectSeconds = 15;
+constexpr long kContinueMilliseconds = 100;
 // A store that takes nothing for this long is taken for dead.
 constexpr long kStallSeconds = 60;
 constexpr qsizetype kReplyLimit = 64 << 10;
@@ -126,12 +127,12 @@ void StorageUpload::Run()
     };
 
     const Transfer& job = *transfer;
+    if (job.account.endpoint.isEmpty() || job.account.accessKeyId.isEmpty() || job.account.secretAccessKey.isEmpty())
+        return report(false, "no storage service is set up");
     const QString address = ObjectAddress(job.account.endpoint, job.object.bucket, job.object.key);
     const QUrl url(address, QUrl::StrictMode);
     if (!url.isValid() || !(url.scheme() == "https" || (url.scheme() == "http" && IsLoopback(url))))
         return report(false, "the storage address must be https, or http on this machine");
-    if (job.account.accessKeyId.isEmpty() || job.account.secretAccessKey.isEmpty())
-        return report(false, "no storage account is set up");
 
     QFile file(job.filePath);
     if (!file.open(QIODevice::ReadOnly))
@@ -160,8 +161,6 @@ void StorageUpload::Run()
     curl_slist* headers = nullptr;
     headers = curl_slist_append(headers, ("Content-Type: " + job.object.contentType.toUtf8()).constData());
     headers = curl_slist_append(headers, ("x-amz-content-sha256: " + digest.result().toHex()).constData());
-    // A store that does not answer "100 Continue" would hold every upload for a second.
-    headers = curl_slist_append(headers, "Expect:");
 
     curl_easy_setopt(curl, CURLOPT_URL, target.constData());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -170,6 +169,9 @@ void StorageUpload::Run()
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
+    // A store that refuses the request says so before the body goes; one that never answers "100 Continue" costs
+    // only this wait. (Leaving the header out by hand would get it signed, which some stores then refuse.)
+    curl_easy_setopt(curl, CURLOPT_EXPECT_100_TIMEOUT_MS, kContinueMilliseconds);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
     curl_easy_setopt(curl, CURLOPT_AWS_SIGV4, signing.constData());

@@ -1,9 +1,18 @@
 #include "net/voice/VoiceClient.h"
 
 #include "engine/core/Log.h"
+#include "engine/media/AudioDevices.h"
+#include "engine/media/SoundMixer.h"
 #include "net/voice/VoiceWorker.h"
 
+#include <opus/opus.h>
+
 #include <algorithm>
+
+QString Voice::Version()
+{
+    return QString("quorlin-voice %1, %2").arg(VoiceWire::kProtocol).arg(opus_get_version_string());
+}
 
 QString Voice::Describe(int code)
 {
@@ -34,7 +43,7 @@ const char* Voice::Name(ConnectionState state)
 
 const char* Voice::Name(ClientRole role)
 {
-    return role == ClientRole::Audience ? "CLIENT_ROLE_AUDIENCE" : "CLIENT_ROLE_BROADCASTER";
+    return role == ClientRole::Audience ? "AUDIENCE" : "BROADCASTER";
 }
 
 const char* Voice::Name(OfflineReason reason)
@@ -42,7 +51,7 @@ const char* Voice::Name(OfflineReason reason)
     switch (reason) {
     case OfflineReason::Quit: return "QUIT";
     case OfflineReason::Dropped: return "DROPPED";
-    case OfflineReason::BecameAudience: return "BECOME_AUDIENCE";
+    case OfflineReason::BecameAudience: return "BECAME_AUDIENCE";
     }
     return "UNKNOWN";
 }
@@ -51,6 +60,8 @@ VoiceClient::VoiceClient(QObject* parent) : QObject(parent)
 {
     qRegisterMetaType<Voice::SpeakerLevel>();
     qRegisterMetaType<std::vector<Voice::SpeakerLevel>>();
+    // Made here, so that the devices' notices belong to the main thread rather than to the first worker's.
+    AudioDevices::Instance();
 }
 
 VoiceClient::~VoiceClient()
@@ -63,6 +74,7 @@ bool VoiceClient::LoadEngine(const Voice::Settings& settings)
     if (worker)
         return false;
     ++generation;
+    SoundMixer::Instance().Start();
     worker = std::make_unique<VoiceWorker>(*this, settings, volumes);
     const bool mute = muted;
     const auto report = indication;
@@ -106,16 +118,9 @@ void VoiceClient::Join(const QString& name, bool video)
 
 void VoiceClient::Leave()
 {
-    if (!worker) {
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                emit leftChannel();
-                Follow(Voice::ConnectionState::Disconnected);
-            },
-            Qt::QueuedConnection);
+    // Without an engine there is no channel, and the state is already disconnected.
+    if (!worker)
         return;
-    }
     worker->Run([w = worker.get()] { w->Leave(); });
 }
 

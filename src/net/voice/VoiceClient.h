@@ -12,7 +12,7 @@ class VoiceWorker;
 
 namespace Voice {
 
-/// As the voice service's engines number them; the numbers are only for logs.
+/// The numbers are those of the service's own logs.
 enum class ConnectionState {
     Disconnected = 1,
     Connecting = 2,
@@ -46,19 +46,21 @@ enum Code : int {
     /// The link to the service dropped while in a channel; the client tries again.
     LinkDropped = 4,
     /// The service turned the join down.
-    JoinRefused = 17,
+    JoinRefused = 20,
     /// The service does not know the application id.
     InvalidAppId = 101,
     /// The service sent something its protocol does not have.
     ProtocolError = 200,
     /// Warning: no microphone could be opened; the user is heard by nobody but still hears the others.
-    NoMicrophone = 1017,
+    NoMicrophone = 1001,
     /// Warning: no speaker could be opened; the others are not heard here.
-    NoSpeaker = 1018,
+    NoSpeaker = 1002,
 };
 
 /// The text that goes with a code.
 QString Describe(int code);
+/// The client's protocol and codec versions, for logs.
+QString Version();
 
 const char* Name(ConnectionState state);
 const char* Name(ClientRole role);
@@ -101,7 +103,8 @@ public:
     // Engine
     /// False, with nothing changed, when an engine is already loaded.
     bool LoadEngine(const Voice::Settings& settings);
-    /// Leaves any channel at once (no events follow) and ends the worker. Harmless without an engine.
+    /// Drops any channel at once and ends the worker: no more events of the channel come, only the state's change
+    /// to `Disconnected`. Volumes set so far are kept for the next engine. Harmless without an engine.
     void UnloadEngine();
     bool EngineLoaded() const { return worker != nullptr; }
 
@@ -110,7 +113,8 @@ public:
     /// channel first. `publishVideo` is kept for the video layer, which is not in this client. Without an engine it
     /// does nothing.
     void Join(const QString& channel, bool publishVideo);
-    /// Leaves the channel; `leftChannel` follows and the state becomes `Disconnected`, also when not connected.
+    /// Leaves the channel; `leftChannel` follows and the state becomes `Disconnected`, also when the link is down or
+    /// the service never answers. Without an engine it does nothing.
     void Leave();
     /// The role applies to the current channel at once and to later joins.
     void SetClientRole(Voice::ClientRole role);

@@ -118,15 +118,22 @@ CaptureChain::~CaptureChain()
 
 void CaptureChain::Played(const VoiceFrame& frame)
 {
-    speex_echo_playback(echo, frame.data());
+    waiting.push_back(frame);
+    if (waiting.size() > kMaxWaiting)
+        waiting.pop_front();
     played = true;
 }
 
 CaptureChain::Result CaptureChain::Capture(VoiceFrame& frame)
 {
     if (played) {
+        VoiceFrame reference{};
+        if (!waiting.empty()) {
+            reference = waiting.front();
+            waiting.pop_front();
+        }
         VoiceFrame cleaned;
-        speex_echo_capture(echo, frame.data(), cleaned.data());
+        speex_echo_cancellation(echo, frame.data(), reference.data(), cleaned.data());
         frame = cleaned;
     }
     Result result;

@@ -5,6 +5,7 @@
 #include <QByteArray>
 
 #include <array>
+#include <deque>
 #include <optional>
 #include <span>
 
@@ -53,7 +54,9 @@ private:
 };
 
 /// The microphone's path before it is sent: the echo of what the speaker played is taken out, and the voice-activity
-/// detector decides whether the frame carries speech. `Played` and `Capture` are each called once a frame, in step.
+/// detector decides whether the frame carries speech. Played frames wait in a short queue, and each captured frame
+/// is cleaned against the oldest; so the reference always leads the echo, whose path through the speaker's buffers
+/// is longer than the queue, and a microphone that delivers in bursts does not put the two out of step.
 class CaptureChain {
 public:
     /// The echo is cancelled over this much of the speaker's past.
@@ -78,8 +81,12 @@ public:
     Result Capture(VoiceFrame& frame);
 
 private:
+    /// Played frames that no captured frame has met yet; the oldest go beyond this many.
+    static constexpr size_t kMaxWaiting = 2;
+
     SpeexEchoState_* echo = nullptr;
     SpeexPreprocessState_* preprocess = nullptr;
+    std::deque<VoiceFrame> waiting;
     int hangover = 0;
     bool played = false;
 };

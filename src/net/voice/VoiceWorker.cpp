@@ -126,6 +126,8 @@ void VoiceWorker::Stop()
 {
     if (playback)
         SoundMixer::Instance().Remove(playback);
+    if (played)
+        SoundMixer::Instance().StopListening(played);
     if (microphone)
         microphone->Stop();
     microphone.reset();
@@ -407,7 +409,9 @@ void VoiceWorker::OpenDevices()
     SoundMixer& mixer = SoundMixer::Instance();
     mixer.Start();
     playback = std::make_shared<VoicePlayback>();
-    mixer.Add(playback);
+    mixer.Add(playback, true);
+    played = std::make_shared<PlayedSound>(playback);
+    mixer.Listen(played);
     const QString problem = mixer.Problem();
     const bool speaker = problem.isEmpty();
     Post([problem, speaker](VoiceClient& c) {
@@ -446,6 +450,9 @@ void VoiceWorker::OpenMicrophone()
 void VoiceWorker::Tick()
 {
     if (microphone) {
+        VoiceFrame reference;
+        while (played->Take(reference.data(), Audio::kFrame))
+            capture->Played(reference);
         qint16 incoming[Audio::kFrame];
         qsizetype count = 0;
         while ((count = microphone->Read(incoming, Audio::kFrame)) > 0)
@@ -504,8 +511,6 @@ void VoiceWorker::MixFrame()
         frame[size_t(i)] = qint16(std::clamp(sum[size_t(i)], -32768, 32767));
     totalPeak = std::max(totalPeak, VoiceLevel(frame));
     playback->Push(frame);
-    if (microphone)
-        capture->Played(frame);
 }
 
 int VoiceWorker::Smoothed(std::deque<int>& recent, int peak) const

@@ -16,6 +16,7 @@ class AudioInput;
 class QThread;
 class QTimer;
 class QWebSocket;
+class PlayedSound;
 class VoicePlayback;
 
 /// The working half of `VoiceClient`, on a thread of its own: the link to the service, capture, coding and the mix.
@@ -94,6 +95,8 @@ private:
     std::unique_ptr<AudioInput> microphone;
     bool devicesOpen = false;
     std::shared_ptr<VoicePlayback> playback;
+    /// What the speaker played, the voices and the world's sounds, which the echo canceller takes out.
+    std::shared_ptr<PlayedSound> played;
     std::unique_ptr<CaptureChain> capture;
     std::unique_ptr<VoiceEncoder> encoder;
     std::map<quint32, Speaker> speakers;

@@ -32,6 +32,9 @@ constexpr Venue kVenues[] = {
      "Sahne, sunumlar ve soru-cevap", "Stage, talks and quizzes", 80, 100},
     {"workshop", "workshop", "0", "WorkShopA", "CALISTAY", "Çalıştay", "Workshop", "Çizim masaları ve beyaz tahta",
      "Drawing tables and a whiteboard", 20, 20},
+    // A second room of the same workshop, so its gate offers a choice of the two.
+    {"workshop-b", "workshop", "0", "WorkShopB", "CALISTAY", "Çalıştay B", "Workshop B", "İkinci çalıştay odası",
+     "The second workshop room", 20, 20},
     {"dome", "dome", "1", "Dome", "ICOSPHERE", "Kubbe", "Dome", "Kubbe ekranlarında sunum",
      "Talks on the dome's screens", 40, 40},
     {"expo", "expo", "expo", "Expo", "EXPO", "Fuar", "Expo", "Stantlar, kataloglar ve toplantı alanları",
@@ -124,7 +127,7 @@ Json SceneRecord(const Venue& venue)
     if (std::string(venue.id) == kVenues[0].id) {
         for (const Venue& other : kVenues)
             if (&other != &venue)
-                gates[std::string("gate_") + other.gate] = Json::array({other.id});
+                gates[std::string("gate_") + other.gate].push_back(other.id);
     } else {
         gates["gate_foyer"] = Json::array({kVenues[0].id});
     }

@@ -172,6 +172,38 @@ TEST_F(Building, SetsUpTheLevelsOfDetailShortlyAfterABuild)
     EXPECT_FLOAT_EQ(body.lodGroup->Levels()[2].screenHeight, 0.002f);
 }
 
+TEST_F(Building, MergesTheShownBodyBelowTheHeadIntoOneMeshALevel)
+{
+    builder->CreateAvatar(Description());
+    RunFor(0.25f);
+    AvatarBodySettings& body = Body();
+    body.MergeStaticParts();
+    body.UpdateLODGroup();
+    for (int level = 0; level < 3; ++level) {
+        SCOPED_TRACE(level);
+        const GameObject together = body.MergedParts(level);
+        ASSERT_TRUE(together);
+        std::size_t vertices = 0;
+        std::size_t kept = 0;
+        for (int p = 0; p < AvatarArt::kPartCount; ++p) {
+            const auto part = Part(p);
+            const Ref<SkinnedMesh> mesh = body.PartMesh(part, level);
+            if (part != Part::Head && body.PartActive(part)) {
+                vertices += mesh->Data()->vertices.size();
+                EXPECT_FALSE(mesh->Object().ActiveSelf()) << AvatarArt::PartName(part).toStdString();
+            } else {
+                ++kept;
+            }
+        }
+        EXPECT_EQ(together.Get<SkinnedMesh>()->Data()->vertices.size(), vertices);
+        EXPECT_EQ(Colour(together), Colour(body.PartMesh(Part::Torso, level)->Object())) << "in the skin's colour";
+        // The merged body, the head and whatever a wearable hides, then the six filled slots.
+        const auto& shown = body.lodGroup->Levels()[std::size_t(level)].renderers;
+        EXPECT_EQ(shown.size(), 1u + kept + 6u);
+        EXPECT_EQ(shown.front(), together);
+    }
+}
+
 TEST_F(Building, BuildsPremadeAvatarsByTheirIndex)
 {
     builder->CreatePremadeAvatar(Description({{"uniqueid", "1"}}));

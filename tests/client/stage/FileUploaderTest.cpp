@@ -6,6 +6,8 @@
 #include "support/SceneTest.h"
 
 #include <QNetworkAccessManager>
+#include <QStandardPaths>
+#include <QTcpServer>
 
 namespace {
 
@@ -156,6 +158,31 @@ TEST_F(SlideUpload, ShowsTheProgressAndOpensTheSlidesOnceTheStoreHasThem)
     EXPECT_TRUE(body == pdf);
 }
 
+TEST_F(SlideUpload, AFilePickedFromTheFolderOfCopiesIsSentAsItIs)
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir(folder).mkpath(".");
+    const QByteArray pdf = Pdf(1000);
+    WriteFile(folder + "/again.pdf", pdf);
+    Choose(folder + "/again.pdf");
+    ASSERT_TRUE(StepUntil([&] { return state->uploads > 0; }));
+    EXPECT_TRUE(ReadFile(folder + "/again.pdf") == pdf);
+    EXPECT_TRUE(Fetch(uploader->fileURL).second == pdf);
+}
+
+TEST_F(SlideUpload, TheBarsCancelStopsTheUploadAsACancelledChoice)
+{
+    Choose(File("long talk.pdf", Pdf(128 << 20)));
+    ASSERT_TRUE(StepUntil([&] { return Showing("PdfLoadingBar"); }));
+    Click("PdfLoadingBar/PdfUploadCancel");
+    ASSERT_TRUE(StepUntil([&] { return uploader->isCancelledOnUpload; }));
+    Step(2);
+    EXPECT_FALSE(uploader->isErrorOnUpload);
+    EXPECT_FALSE(uploader->fileIsUploading);
+    EXPECT_FALSE(Showing("PdfLoadingBar"));
+    EXPECT_EQ(state->uploads, 0);
+}
+
 TEST_F(SlideUpload, AnUploadThatEndsWithinOneFrameStillOpens)
 {
     // No frame runs while the file goes up, so the bar has never been shown when the upload ends; and the stage
@@ -169,21 +196,40 @@ TEST_F(SlideUpload, AnUploadThatEndsWithinOneFrameStillOpens)
     EXPECT_FALSE(Showing("PdfLoadingBar"));
 }
 
-TEST_F(SlideUpload, AFailedUploadSetsTheErrorAndTellsTheUser)
+TEST_F(SlideUpload, AFailedUploadSetsTheErrorWithItsReasonForTheStage)
 {
-    ExampleGlobals::AwsSecretAccessKey += "x";
-    Choose(File("talk.pdf", Pdf(1 << 20)));
-    ASSERT_TRUE(StepUntil([&] { return uploader->isErrorOnUpload; }));
-    Step(2);
-    EXPECT_FALSE(uploader->fileIsUploading);
-    EXPECT_FALSE(Showing("PdfLoadingBar"));
-    EXPECT_EQ(state->uploads, 0);
-    EXPECT_TRUE(uploader->uploadErrorText.contains("403 SignatureDoesNotMatch"))
-        << uploader->uploadErrorText.toStdString();
-    EXPECT_TRUE(TextOn("Toast/ToastText").startsWith("The file could not be uploaded"));
-    EXPECT_THAT(Logged().join('\n').toStdString(),
-                testing::Not(testing::HasSubstr(ExampleGlobals::AwsSecretAccessKey.toStdString())));
-    EXPECT_EQ(Fetch(uploader->fileURL).first, 404);
+    QTcpServer closed;
+    closed.listen(QHostAddress::LocalHost);
+    const QString deadStore = "https://127.0.0.1:" + QString::number(closed.serverPort()) + "/";
+    closed.close();
+    const QString secret = ExampleGlobals::AwsSecretAccessKey;
+    const QString store = ExampleGlobals::storageServiceURL;
+
+    const struct {
+        const char* what;
+        QString secret;
+        QString store;
+        const char* reason;
+    } cases[] = {
+        {"refused", secret + "x", store, "the store refused the upload (403 SignatureDoesNotMatch)"},
+        {"dead store", secret, deadStore, "the store cannot be reached"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ExampleGlobals::AwsSecretAccessKey = c.secret;
+        ExampleGlobals::storageServiceURL = c.store;
+        Choose(File("talk.pdf", Pdf(1 << 20)));
+        ASSERT_TRUE(StepUntil([&] { return uploader->isErrorOnUpload; }));
+        Step(2);
+        EXPECT_FALSE(uploader->fileIsUploading);
+        EXPECT_FALSE(Showing("PdfLoadingBar"));
+        EXPECT_EQ(state->uploads, 0);
+        EXPECT_TRUE(uploader->uploadErrorText.startsWith(QString("The file could not be uploaded: ") + c.reason))
+            << uploader->uploadErrorText.toStdString();
+        EXPECT_EQ(Fetch(uploader->fileURL).first, 404);
+        uploader->isErrorOnUpload = false;
+    }
+    EXPECT_THAT(Logged().join('\n').toStdString(), testing::Not(testing::HasSubstr(secret.toStdString())));
 }
 
 TEST_F(SlideUpload, RefusesAFileThatIsNotAPdfBeforeSendingIt)

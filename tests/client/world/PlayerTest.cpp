@@ -229,12 +229,14 @@ TEST_F(PlayerTest, ModerationCallsAreObeyedOnlyFromRolesThatHoldTheControl)
         {"guest", 0, "micVolume2dOr3d", {Value(qint32(0))}, [&] { return hub->audio3dMeter == 0; }},
         {"user", 1, "micVolume2dOr3d", {Value(qint32(0))}, [&] { return hub->audio3dMeter == 0; }},
         {"security", 0, "micVolume2dOr3d", {Value(qint32(5))}, [&] { return hub->audio3dMeter == 5; }},
+        {"moderator", 0, "SendInterestGroup", {Value(quint8(4))}, [&] { return PlayerInfoClass::interestGroup == 4; }},
+        {"security", 0, "SendInterestGroup", {Value(quint8(4))}, [&] { return PlayerInfoClass::interestGroup == 4; }},
         {"moderator", 0, "QuitApplication", {}, [&] { return WebSocketClient::kickUser; }},
         {"speaker", 0, "BanPlayerEvent", {}, [&] { return PlayerInfoClass::banLevel == 1; }},
         {"moderator", 0, "GoToNewScene", {Value("nowhere")}, [&] { return PlayerInfoClass::roomID == "nowhere"; }},
         {"admin", 0, "GoToNewScene", {Value("expo")}, [&] { return PlayerInfoClass::roomID == "expo"; }},
     };
-    const bool obeyed[] = {false, false, false, true, false, true, false, false, false, false, true};
+    const bool obeyed[] = {false, false, false, true, false, true, false, false, true, false, false, false, true};
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const auto& c = cases[i];
         SCOPED_TRACE(std::string(c.role) + " sends " + c.call);
@@ -430,4 +432,23 @@ TEST_F(PlayerTest, AnAutomatedVisitorWalksAndTurnsAtRandomByItself)
     EXPECT_TRUE(botHub->isTurning);
     EXPECT_FALSE(qFuzzyCompare(bot.Rotation(), facing));
     PlayerInfoClass::isBot = false;
+}
+
+TEST(SnapshotLink, IsFetchedOnlyFromASecureWebLink)
+{
+    const struct {
+        const char* avatarLOD;
+        bool fetched;
+    } cases[] = {
+        {"https://pictures.example/a.png?ver=00000000-0000-0000-0000-000000000000", true},
+        {"http://pictures.example/a.png", false},
+        {"file:///tmp/https://a.png", false},
+        {"javascript:https://a", false},
+        {"iVBORw0KGgoAAAANSUhEUgAA", false},
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.avatarLOD);
+        EXPECT_EQ(PlayerManager::IsSnapshotLink(c.avatarLOD), c.fetched);
+    }
 }

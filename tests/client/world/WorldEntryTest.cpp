@@ -5,6 +5,7 @@
 #include "client/world/entry/AddressableManager.h"
 #include "client/world/gates/GateTraveller.h"
 #include "client/world/scene/SceneController.h"
+#include "client/world/scene/SpawnArea.h"
 #include "client/world/scene/SpawnPoint.h"
 #include "engine/physics/CharacterBody.h"
 #include "net/http/Tls.h"
@@ -25,6 +26,8 @@ constexpr auto kWorld = R"(
         BoxCollider { isTrigger: true; center: Qt.vector3d(0, 1, 0); size: Qt.vector3d(2, 2, 1) }
     }
     Node { objectName: "Floor"; position: Qt.vector3d(0, -0.1, 0); BoxCollider { size: Qt.vector3d(40, 0.2, 40) } }
+    ScreenCanvas { objectName: "SceneGreeterCanvas"; SceneGreeter { soonReadyText: greeting }
+                   Label { id: greeting; objectName: "SoonReadyText"; visible: false } }
     Node {
         objectName: "SceneController"
         SceneController {
@@ -270,6 +273,18 @@ TEST_F(WorldEntry, TheSpawnIsAtTheGateOfTheAreaLeftOrElseAtTheDefaultPoint)
     }
 }
 
+TEST_F(WorldEntry, AGreetingShowsWhileTheAvatarIsMadeAndGoesAfterTheHubsDelay)
+{
+    OpenWorld(u'A');
+    EXPECT_FALSE(Showing("SceneGreeterCanvas/SoonReadyText"));
+    RunFor(0.6f);
+    EXPECT_TRUE(Showing("SceneGreeterCanvas/SoonReadyText"));
+    EXPECT_EQ(TextOn("SceneGreeterCanvas/SoonReadyText"), "Almost done, your avatar is being created...");
+    ASSERT_TRUE(Spawned());
+    RunFor(4.2f);
+    EXPECT_FALSE(Showing("SceneGreeterCanvas"));
+}
+
 TEST_F(WorldEntry, ABannedUserFindsTheChatOff)
 {
     PlayerInfoClass::banLevel = 1;
@@ -359,6 +374,42 @@ TEST_F(WorldEntry, AGateWithoutAnEntryLeadsToTheMainFoyerUnlessOneIsThere)
     EXPECT_EQ(PlayerInfoClass::oldSceneUniqueID, "hall1");
 }
 
+TEST_F(WorldEntry, AGateToSeveralAreasOffersTheChoiceAndTravelsToTheOneChosen)
+{
+    auto& scenes = *PlayerInfoClass::scenesDataArray;
+    scenes["foyer1"]["gateConnections"]["gate_rooms"] = {"hall1", "annex9"};
+    scenes["hall1"]["pseudoSceneName"] = "Great Hall";
+    scenes["hall1"]["pseudoSceneNameENG"] = "Great Hall";
+    OpenWorld(u'A');
+    ASSERT_TRUE(Spawned());
+    GateTraveller& gates = *LocalPlayer().Get<GateTraveller>();
+
+    gates.PassGate("gate_rooms");
+    ASSERT_TRUE(StepUntil([] { return User::Find("AreaInstanceSelector/BTN_Area_annex9"); }));
+    ASSERT_TRUE(Showing("AreaInstanceSelector/BTN_Area_hall1"));
+    // The user count could not be had, so the name stands alone; an area missing from the list shows its id.
+    EXPECT_EQ(Find("AreaInstanceSelector/BTN_Area_hall1").Property("text").toString(), "Great Hall");
+    EXPECT_EQ(Find("AreaInstanceSelector/BTN_Area_annex9").Property("text").toString(), "annex9");
+    EXPECT_TRUE(gates.instancePopupOn);
+
+    // Choosing the missing area says so and stays; closing the choice arms the gates again.
+    Click("AreaInstanceSelector/BTN_Area_annex9");
+    EXPECT_TRUE(StepUntil([] { return User::Find("Toast"); }));
+    RunFor(0.5f);
+    EXPECT_TRUE(Network::Client().InRoom());
+    Click("AreaInstanceSelector/BTN_CloseAreaChoice");
+    Step();
+    EXPECT_FALSE(Showing("AreaInstanceSelector"));
+    EXPECT_FALSE(gates.instancePopupOn);
+
+    gates.PassGate("gate_rooms");
+    ASSERT_TRUE(StepUntil([] { return User::Find("AreaInstanceSelector/BTN_Area_hall1"); }));
+    Click("AreaInstanceSelector/BTN_Area_hall1");
+    ASSERT_TRUE(StepUntil([] { return !Network::Client().IsConnected(); }));
+    EXPECT_EQ(PlayerInfoClass::roomID, "hall1");
+    EXPECT_EQ(PlayerInfoClass::oldSceneUniqueID, "foyer1");
+}
+
 TEST_F(WorldEntry, TravelThroughAGateAndBackLandsAtTheGateThatLeadsBack)
 {
     ContentServer content;
@@ -384,17 +435,18 @@ TEST_F(WorldEntry, TravelThroughAGateAndBackLandsAtTheGateThatLeadsBack)
         RunFor(1.5f);
         LocalPlayer().Get<CharacterBody>()->Teleport(GameObject::Find(gate).Position());
     };
+    // Arrivals spread over the patch of floor around each point: 6 by 1.5 m at the default one, 2.4 by 0.8 m at a gate.
     ASSERT_TRUE(arrivesIn("Foyer"));
-    EXPECT_LT(DistanceTo("InstantiatePosition"), 0.3f);
+    EXPECT_LT(DistanceTo("InstantiatePosition"), 3.1f);
     walkInto("gate_hall");
     ASSERT_TRUE(arrivesIn("ConferenceHall"));
     EXPECT_EQ(PlayerInfoClass::sceneUniqueID, "hall1");
     EXPECT_EQ(PlayerInfoClass::oldSceneUniqueID, "foyer1");
-    EXPECT_LT(DistanceTo("InstantiatePosition_gate_foyer"), 0.3f);
+    EXPECT_LT(DistanceTo("InstantiatePosition_gate_foyer"), 1.4f);
     walkInto("gate_foyer");
     ASSERT_TRUE(arrivesIn("Foyer"));
     EXPECT_EQ(PlayerInfoClass::oldSceneUniqueID, "hall1");
-    EXPECT_LT(DistanceTo("InstantiatePosition_gate_hall"), 0.3f);
+    EXPECT_LT(DistanceTo("InstantiatePosition_gate_hall"), 1.4f);
 }
 
 TEST_F(WorldEntry, ALoadThatHangsForThreeMinutesReturnsToTheStartScene)
@@ -408,4 +460,32 @@ TEST_F(WorldEntry, ALoadThatHangsForThreeMinutesReturnsToTheStartScene)
     EXPECT_FALSE(Showing("ConnectionErrorPanel"));
     RunFor(11);
     EndsOnTheStartSceneSaying(TextFieldTypes::ConnectionError_Text);
+}
+
+class SpawnAreas : public SceneTest { };
+
+TEST_F(SpawnAreas, SpreadArrivalsOverTheirPatchFacingTheWayThePointFaces)
+{
+    // A patch 4 m across and 1 m deep, on a point turned a quarter, so its width runs along Z.
+    ASSERT_TRUE(LoadQml(R"(
+        Node {
+            objectName: "Point"
+            position: Qt.vector3d(2, 0, 5)
+            eulerRotation.y: 90
+            SpawnArea { width: 4; depth: 1 }
+        })"));
+    const GameObject point = Find("Point");
+    const Ref<SpawnArea> area = point.Get<SpawnArea>();
+    float widest = 0;
+    for (int i = 0; i < 60; ++i) {
+        const Pose arrival = area->Arrival();
+        const QVector3D offset = arrival.position - point.Position();
+        EXPECT_LE(std::abs(offset.z()), 2.001f);
+        EXPECT_LE(std::abs(offset.x()), 0.501f);
+        EXPECT_NEAR(offset.y(), 0, 1e-4);
+        EXPECT_TRUE(qFuzzyCompare(arrival.rotation, point.Rotation())
+                    || qFuzzyCompare(-arrival.rotation, point.Rotation()));
+        widest = std::max(widest, std::abs(offset.z()));
+    }
+    EXPECT_GT(widest, 1.0f) << "arrivals spread, rather than stand on one spot";
 }

@@ -79,3 +79,37 @@ const Command frameTimes("frameTimes", [](const Json& arguments) -> Json {
 });
 
 } // namespace
+
+#include "engine/scene/Scenes.h"
+
+#include <QQuick3DGeometry>
+
+namespace {
+
+/// Whether a 3D node and all the nodes above it are shown.
+bool Shown(const QObject* node)
+{
+    for (; node && node->inherits("QQuick3DNode"); node = node->property("parent").value<QObject*>())
+        if (!node->property("visible").toBool() || node->property("opacity").toFloat() <= 0)
+            return false;
+    return true;
+}
+
+/// About how many draw calls the scene's models cost a frame: one for each shown model, or one for each subset of its
+/// geometry, and one for all the copies of an instanced model. What the camera culls is counted too.
+const Command drawCalls("drawCalls", [](const Json&) -> Json {
+    const GameObject root = Scenes::Root();
+    int calls = 0;
+    int models = 0;
+    if (root)
+        for (const QObject* model : static_cast<QObject*>(root)->findChildren<QObject*>()) {
+            if (!model->inherits("QQuick3DModel") || !Shown(model))
+                continue;
+            ++models;
+            const auto* geometry = model->property("geometry").value<QQuick3DGeometry*>();
+            calls += geometry ? std::max(1, geometry->subsetCount()) : 1;
+        }
+    return {{"calls", calls}, {"models", models}};
+});
+
+} // namespace

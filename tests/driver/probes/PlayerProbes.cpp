@@ -1,6 +1,7 @@
 #include "client/startup/session/PlayerInfoClass.h"
 #include "client/world/player/PlayerManager.h"
 #include "driver/Command.h"
+#include "engine/core/Time.h"
 #include "net/rooms/Network.h"
 #include "net/rooms/NetworkView.h"
 
@@ -23,6 +24,7 @@ Json Players(const Json&)
             {"position", {at.x(), at.y(), at.z()}},
             {"heading", qRadiansToDegrees(std::atan2(forward.x(), forward.z()))},
             {"mine", view && view->IsMine()},
+            {"role", hub->userPrivilege},
         };
     }
     return players;
@@ -34,12 +36,26 @@ Json Room(const Json&)
     const RoomClient& room = Network::Client();
     return {
         {"inRoom", room.InRoom()},
+        {"loadingLevel", Network::IsLoadingLevel()},
         {"me", room.UserId()},
         {"master", room.InRoom() ? room.Player(room.MasterActor()).userId : QString()},
         {"avatar", PlayerInfoClass::avatarSettingsJsonObject},
     };
 }
 
-const Command commands[] = {{"players", Players}, {"room", Room}};
+/// Where the player `id` stands in this frame, and the frame's game time, read together.
+Json Sighting(const Json& arguments)
+{
+    const QString id = QString::fromStdString(arguments.at("id").get<std::string>());
+    for (const Ref<PlayerManager>& hub : FindComponents<PlayerManager>()) {
+        if (hub->Object().Name() != id)
+            continue;
+        const QVector3D at = hub->Object().Position();
+        return {{"position", {at.x(), at.y(), at.z()}}, {"time", Time::Now()}, {"frame", Time::Frame()}};
+    }
+    return Json();
+}
+
+const Command commands[] = {{"players", Players}, {"room", Room}, {"sighting", Sighting}};
 
 } // namespace

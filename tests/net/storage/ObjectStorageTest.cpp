@@ -125,6 +125,11 @@ TEST_F(StorageUploads, PutsTheFileWhereItsPublicLinkReadsItBackAndReportsProgres
     EXPECT_EQ(type, "application/pdf");
     EXPECT_TRUE(body == pdf);
     EXPECT_EQ(std::get<0>(Fetch("QORPDF1.pdf")), 404);
+
+    // The store keeps what it took, and its account, across a kill.
+    services.KillAndRestart();
+    EXPECT_TRUE(std::get<2>(Fetch(key)) == pdf);
+    EXPECT_EQ(Upload(Account(), "QORPDF2.pdf", File(pdf)).succeeded, true);
 }
 
 TEST_F(StorageUploads, AFailureIsReportedAsOneAndNeverReaches100)
@@ -142,6 +147,8 @@ TEST_F(StorageUploads, AFailureIsReportedAsOneAndNeverReaches100)
     dead.endpoint = deadStore;
     StorageAccount untrusted = Account();
     untrusted.trustedCertificate.clear();
+    StorageAccount unset = Account();
+    unset.endpoint.clear();
     StorageAccount plainRemote = Account();
     plainRemote.endpoint = "http://storage.example.com/";
 
@@ -155,6 +162,7 @@ TEST_F(StorageUploads, AFailureIsReportedAsOneAndNeverReaches100)
         {"dead store", dead, "the store cannot be reached"},
         {"unverified certificate", untrusted, "the store cannot be reached"},
         {"plain http elsewhere", plainRemote, "the storage address must be https"},
+        {"no store set up", unset, "no storage service is set up"},
     };
     const QString path = File(FakePdf(200 << 10));
     for (const auto& c : cases) {

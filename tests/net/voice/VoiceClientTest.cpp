@@ -192,8 +192,8 @@ TEST_F(VoiceClientTest, AToneReachesTheOtherSpeakerAtTheVolumeSetBeforeTheSpeake
 
     // An audience member is not heard, and goes offline for the others.
     talker.SetClientRole(Voice::ClientRole::Audience);
-    ASSERT_TRUE(Hears(listener, "user offline 2 BECOME_AUDIENCE"));
-    ASSERT_TRUE(Hears(talker, "role CLIENT_ROLE_AUDIENCE"));
+    ASSERT_TRUE(Hears(listener, "user offline 2 BECAME_AUDIENCE"));
+    ASSERT_TRUE(Hears(talker, "role AUDIENCE"));
     Wait(600ms);
     EXPECT_LT(Played(), 0.005);
 
@@ -249,4 +249,32 @@ TEST_F(VoiceClientTest, MissingDevicesAndADeadServiceAreReportedAndTheRestGoesOn
     alone.Leave();
     EXPECT_TRUE(Hears(alone, "left"));
     EXPECT_TRUE(Hears(alone, "DISCONNECTED"));
+}
+
+TEST_F(VoiceClientTest, ALinkThatDropsIsReportedAndJoinedAgainWhenTheServiceIsBack)
+{
+    Microphones({MakeTone(0)});
+    Speaker();
+    VoiceClient& client = Add();
+    client.Join("hall", false);
+    ASSERT_TRUE(Hears(client, "joined hall as 1"));
+    const quint16 port = service.Port();
+    const QString certificate = home.filePath("voice.pem"), key = home.filePath("voice.key");
+
+    service.Stop();
+    ASSERT_TRUE(Hears(client, QString("warning %1").arg(Voice::LinkDropped)));
+    ASSERT_TRUE(Hears(client, "RECONNECTING"));
+    ASSERT_TRUE(service.Start(port, certificate, key, "quorlin"));
+    // The service is new, so it hands out the first id again.
+    ASSERT_TRUE(Eventually([&] { return Of(client).lines.count("joined hall as 1") == 2; }, 20s));
+    EXPECT_EQ(Of(client).lines.mid(Of(client).lines.indexOf("RECONNECTING")),
+              QStringList({"RECONNECTING", "joined hall as 1", "CONNECTED"}));
+
+    // A leave that the service cannot hear still ends disconnected.
+    service.Stop();
+    ASSERT_TRUE(Eventually([&] { return Of(client).lines.count("RECONNECTING") == 2; }, 20s));
+    client.Leave();
+    EXPECT_TRUE(Hears(client, "left"));
+    EXPECT_EQ(Of(client).lines.last(), "DISCONNECTED");
+    EXPECT_EQ(client.ConnectionState(), Voice::ConnectionState::Disconnected);
 }

@@ -188,7 +188,7 @@ TEST_F(VoiceServiceTest, RefusesStrangersAndDropsWhatItCannotRead)
 
     Peer& late = Add();
     late.Send(VoiceWire::Join{"", quint8(VoiceWire::Role::Broadcaster)});
-    EXPECT_TRUE(Hears(late, "refused 17"));
+    EXPECT_TRUE(Hears(late, "refused 20"));
     late.Send(VoiceWire::Join{QString(VoiceWire::kMaxChannelName + 1, 'a'), quint8(VoiceWire::Role::Broadcaster)});
-    EXPECT_TRUE(Eventually([&] { return late.heard.count("refused 17") == 2; }, 20s));
+    EXPECT_TRUE(Eventually([&] { return late.heard.count("refused 20") == 2; }, 20s));
 }

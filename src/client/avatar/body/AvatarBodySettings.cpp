@@ -128,6 +128,86 @@ void AvatarBodySettings::UpdateSpriteLODGroup()
     SetUpLevels(0.99f, 0.98f, 0.97f, 0.001f);
 }
 
+namespace {
+
+/// The parts below the head, all in skin on one material: what a merge draws together.
+constexpr AvatarArt::Part kMergedParts[] = {
+    AvatarArt::Part::UpperArm, AvatarArt::Part::LowNeck, AvatarArt::Part::Torso, AvatarArt::Part::Hands,
+    AvatarArt::Part::Hips,     AvatarArt::Part::Legs,    AvatarArt::Part::Ankle, AvatarArt::Part::Feet,
+    AvatarArt::Part::LowArm,   AvatarArt::Part::Shoulder};
+
+/// Appends `part` to `into`, joining the joint lists by name.
+void Append(SkinnedMeshData& into, const SkinnedMeshData& part)
+{
+    std::vector<int> joint(std::size_t(part.jointNames.size()));
+    for (qsizetype j = 0; j < part.jointNames.size(); ++j) {
+        qsizetype at = into.jointNames.indexOf(part.jointNames[j]);
+        if (at < 0) {
+            at = into.jointNames.size();
+            into.jointNames.append(part.jointNames[j]);
+            into.inverseBindPoses.push_back(part.inverseBindPoses[std::size_t(j)]);
+        }
+        joint[std::size_t(j)] = int(at);
+    }
+    const auto first = quint32(into.vertices.size());
+    for (SkinVertex vertex : part.vertices) {
+        for (std::size_t k = 0; k < vertex.joints.size(); ++k)
+            if (vertex.weights[k] > 0 && vertex.joints[k] >= 0 && std::size_t(vertex.joints[k]) < joint.size())
+                vertex.joints[k] = joint[std::size_t(vertex.joints[k])];
+            else
+                vertex.joints[k] = 0;
+        into.vertices.push_back(vertex);
+    }
+    for (const quint32 index : part.indices)
+        into.indices.push_back(first + index);
+}
+
+} // namespace
+
+void AvatarBodySettings::MergeStaticParts()
+{
+    for (int level = 0; level < 3; ++level) {
+        if (merged[std::size_t(level)])
+            continue;
+        auto data = std::make_shared<SkinnedMeshData>();
+        std::vector<GameObject> taken;
+        QColor skin;
+        for (const Part part : kMergedParts) {
+            const Ref<SkinnedMesh> mesh = PartMesh(part, level);
+            // A part that a wearable hides is left out; one with several materials keeps its own mesh.
+            if (!mesh || !mesh->Data() || mesh->Data()->subsets.size() > 1 || !PartActive(part))
+                continue;
+            Append(*data, *mesh->Data());
+            if (!skin.isValid())
+                skin = Mesh(mesh->Object()).Color("_MainColor");
+            taken.push_back(mesh->Object());
+        }
+        if (taken.size() < 2)
+            continue;
+        const GameObject model = Instantiate("AvatarPartModel", Object());
+        model.SetName(QString("MergedBody") + (level == 0 ? QString() : QString("LOD%1").arg(level)));
+        model.SetLayer(taken.front().Layer());
+        const Ref<SkinnedMesh> mesh = model.Get<SkinnedMesh>();
+        mesh->rootBone = armature;
+        mesh->SetData(std::move(data));
+        Mesh(model).SetColor("_MainColor", skin);
+        // The part's mesh is hidden for good, and stops following the bones; its holder still says whether the part
+        // is worn.
+        for (const GameObject& part : taken) {
+            part.SetActive(false);
+            part.Get<SkinnedMesh>()->SetEnabled(false);
+        }
+        model.SetActive(false);
+        merged[std::size_t(level)] = model;
+        mergedFrom[std::size_t(level)] = std::move(taken);
+    }
+}
+
+GameObject AvatarBodySettings::MergedParts(int level) const
+{
+    return level >= 0 && level < 3 ? merged[std::size_t(level)] : GameObject();
+}
+
 void AvatarBodySettings::SetUpLevels(float level0, float level1, float level2, float level3)
 {
     // The shoulders are a part like the others: each level shows its own.
@@ -140,8 +220,15 @@ void AvatarBodySettings::SetUpLevels(float level0, float level1, float level2, f
     const float thresholds[] = {level0, level1, level2};
     for (int level = 0; level < 3; ++level) {
         LodGroup::Level entry{thresholds[level], {}};
+        const GameObject together = MergedParts(level);
+        if (together)
+            entry.renderers.push_back(together);
         for (const Part part : kOrder) {
             const Ref<SkinnedMesh> mesh = PartMesh(part, level);
+            // What the merged mesh draws stays hidden.
+            const auto& drawn = mergedFrom[std::size_t(level)];
+            if (mesh && std::ranges::find(drawn, mesh->Object()) != drawn.end())
+                continue;
             entry.renderers.push_back(mesh ? mesh->Object() : GameObject());
         }
         for (const GameObject& slot : held) {

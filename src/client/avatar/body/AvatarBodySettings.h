@@ -72,6 +72,14 @@ public:
     void UpdateAnnouncerLODGroup();
     void UpdateSpriteLODGroup();
 
+    /// Draws the body below the head as one mesh per level of detail instead of a mesh per part, once the avatar is
+    /// dressed: a figure then costs a few draw calls rather than twenty. Only the parts shown now are merged, so it
+    /// is for avatars that are not dressed again, such as the players of a world. The set-ups then use the merged
+    /// meshes; the head keeps its own mesh for its face shapes and colours.
+    void MergeStaticParts();
+    /// The merged mesh of a level; null before `MergeStaticParts` or for a level with nothing to merge.
+    GameObject MergedParts(int level) const;
+
     void ChangeHeadShape(int i, AvatarCustomizationUIManager::GENDER gender);
     void ChangeBrowShape(int i, AvatarCustomizationUIManager::GENDER gender);
     void ChangeEyeShape(int i, AvatarCustomizationUIManager::GENDER gender);
@@ -91,4 +99,7 @@ private:
     void SelectShape(const std::vector<int>& listed, int i, float weight, std::optional<int> skip = std::nullopt);
 
     std::array<std::array<GameObject, AvatarArt::kPartCount>, 3> parts;
+    std::array<GameObject, 3> merged;
+    /// The part meshes that each level's merged mesh draws.
+    std::array<std::vector<GameObject>, 3> mergedFrom;
 };

@@ -73,7 +73,10 @@ Routine FileUploaderScript::ChooseAndUpload(QString bucketName)
     // The upload reads a copy of its own, so that the user may move or change the original meanwhile.
     const QDir folder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     const QString copy = folder.filePath(QFileInfo(source).fileName());
-    if (!folder.mkpath(".") || (QFile::exists(copy) && !QFile::remove(copy)) || !QFile::copy(source, copy)) {
+    // A file picked from that folder is its own copy, and must not be removed to make room for itself.
+    const bool isCopy = QFileInfo(copy).canonicalFilePath() == QFileInfo(source).canonicalFilePath();
+    if (!isCopy
+        && (!folder.mkpath(".") || (QFile::exists(copy) && !QFile::remove(copy)) || !QFile::copy(source, copy))) {
         Abandon(Refusal(Localized("dosya kopyalanamadı", "the file cannot be copied")));
         co_return;
     }
@@ -101,6 +104,12 @@ bool FileUploaderScript::sendMyFileToS3(const QString& localFilePath, const QStr
         .trustedCertificate = Tls::TrustedFile(),
     };
     upload = new StorageUpload(account, {bucketName, fileNameInS3, kPdfType}, localFilePath, this);
+    if (pdfLoadingBar) {
+        pdfLoadingBar->cancel = [self = QPointer(this)] {
+            if (self)
+                self->CancelUpload();
+        };
+    }
     connect(upload, &StorageUpload::progress, this,
             [this](int percent) { Guarded(this, [&] { OnProgress(percent); }); });
     connect(upload, &StorageUpload::finished, this,
@@ -157,9 +166,9 @@ void FileUploaderScript::OnFinished(bool succeeded, const QString& error)
         Abandon({});
         return;
     }
+    // The stage shows this in its upload error panel.
     isErrorOnUpload = true;
     uploadErrorText = Refusal(error);
-    ToastMessageController::Show(uploadErrorText, kMessageSeconds);
 }
 
 void FileUploaderScript::Abandon(const QString& message)

@@ -20,9 +20,10 @@ protected:
 /// The presenter's slide upload. The presenter picks a PDF in the in-app file browser; it goes to object storage
 /// under a new slide key "QORPDF" + 0..999 + ".pdf" and its public link is kept in `fileURL`. The bar that the
 /// presenter's upload button hands over shows the progress, and once the store has the file the stage's slide mode
-/// becomes 1. A file that is not a PDF is refused before it is sent. When the upload fails `isErrorOnUpload` is set
-/// and when the choice is cancelled or refused `isCancelledOnUpload`, for the stage to read and clear; either way the
-/// user is told why, and the stage gives the presenter the buttons back.
+/// becomes 1. A file that is not a PDF is refused before it is sent, with a toast that says so. When the upload fails
+/// `isErrorOnUpload` is set, with `uploadErrorText` for the stage's error panel to show, and when the choice is
+/// cancelled or refused `isCancelledOnUpload`; the stage reads and clears them and gives the presenter the buttons
+/// back.
 class FileUploaderScript : public Component {
     Q_OBJECT
     QML_ELEMENT
@@ -40,7 +41,7 @@ class FileUploaderScript : public Component {
     SCENE_VALUE(bool, fileIsUploading, false)
     /// The choice was cancelled, or the file refused, after the upload button was pressed.
     SCENE_VALUE(bool, isCancelledOnUpload, false)
-    /// Why the last upload failed, in the user's language; empty after a success.
+    /// Why the last upload failed, in the user's language, for the stage to show; empty after a success.
     SCENE_VALUE(QString, uploadErrorText)
 
 public:

@@ -4,7 +4,7 @@
 #include "engine/ui/Widgets.h"
 
 /// The parts of the slide upload's bar: the percentage as "%42" and a shape whose fill shows the fraction. Its object
-/// is shown while an upload runs.
+/// is shown while an upload runs, and its cancel button stops that upload.
 class PdfLoadingBar : public Component {
     Q_OBJECT
     QML_ELEMENT
@@ -16,4 +16,12 @@ public:
     void Show(int percent) const;
     void Hide() const;
     bool Showing() const;
+
+    /// What the cancel button does; the uploader that shows the bar sets it.
+    std::function<void()> cancel;
+    Q_INVOKABLE void Cancel() const
+    {
+        if (cancel)
+            cancel();
+    }
 };

@@ -38,13 +38,26 @@ Panel {
         color: Theme.mutedText
         text: Language.pick("Sunum yükleniyor", "Uploading the slides")
     }
+    IconButton {
+        id: cancel
+
+        objectName: "PdfUploadCancel"
+        anchors.right: parent.right
+        anchors.verticalCenter: icon.verticalCenter
+        anchors.rightMargin: 8
+        implicitHeight: 28
+        kind: Button.Quiet
+        sprite: "icon:close"
+        tip: Language.pick("Yüklemeyi durdur", "Stop the upload")
+        onClicked: bar.Cancel()
+    }
     Label {
         id: percent
 
         objectName: "PdfUploadPercent"
-        anchors.right: parent.right
+        anchors.right: cancel.left
         anchors.verticalCenter: icon.verticalCenter
-        anchors.rightMargin: 14
+        anchors.rightMargin: 8
         size: Theme.captionSize
         strong: true
         text: "%0"

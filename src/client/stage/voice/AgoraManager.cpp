@@ -144,6 +144,20 @@ Routine AgoraManager::AskPermission(Device::Permission permission)
     permissionAsked = false;
 }
 
+void AgoraManager::changeToAudioance()
+{
+    if (app && app->mRtcEngine)
+        app->mRtcEngine->SetClientRole(Voice::ClientRole::Audience);
+    Log::Info("changeAudianceWork");
+}
+
+void AgoraManager::changeToBroadcaster()
+{
+    if (app && app->mRtcEngine)
+        app->mRtcEngine->SetClientRole(Voice::ClientRole::Broadcaster);
+    Log::Info("changeBroadcasterWork");
+}
+
 // Telling the user
 
 void AgoraManager::TellUser(int code, bool isError)
@@ -158,23 +172,41 @@ void AgoraManager::TellUser(int code, bool isError)
                                      kNoticeSeconds);
         return;
     }
-    static bool microphoneTold = false;
-    if (!isError && code == Voice::NoMicrophone && !microphoneTold) {
-        microphoneTold = true;
+    if (isError)
+        return;
+    const int device = code == Voice::NoMicrophone ? kMicrophone : code == Voice::NoSpeaker ? kSpeaker : 0;
+    if (!device)
+        return;
+    // Both devices are reported a moment apart; one notice tells of both.
+    missingDevices |= device;
+    if (!deviceNoticePending) {
+        deviceNoticePending = true;
+        CallLater(kDeviceNoticeSeconds, &AgoraManager::TellMissingDevices);
+    }
+}
+
+void AgoraManager::TellMissingDevices()
+{
+    // Said once in the process: the devices stay missing from one visit to the next.
+    static int told = 0;
+    deviceNoticePending = false;
+    const int fresh = missingDevices & ~told;
+    told |= fresh;
+    if (fresh == (kMicrophone | kSpeaker))
+        ToastMessageController::Show(Localized("Mikrofon ve hoparlör bulunamadı; sesli görüşme olmadan devam "
+                                               "ediyorsunuz.",
+                                               "No microphone or speaker was found, so you go on without voice."),
+                                     kNoticeSeconds);
+    else if (fresh == kMicrophone)
         ToastMessageController::Show(Localized("Mikrofon bulunamadı. Diğerlerini duyabilirsiniz, ama onlar sizi "
                                                "duyamaz.",
                                                "No microphone was found. You can hear the others, but they cannot "
                                                "hear you."),
                                      kNoticeSeconds);
-        return;
-    }
-    static bool speakerTold = false;
-    if (!isError && code == Voice::NoSpeaker && !speakerTold) {
-        speakerTold = true;
+    else if (fresh == kSpeaker)
         ToastMessageController::Show(Localized("Hoparlör bulunamadı; diğerlerinin sesi burada çalınamıyor.",
                                                "No speaker was found, so the others cannot be heard here."),
                                      kNoticeSeconds);
-    }
 }
 
 // Joins

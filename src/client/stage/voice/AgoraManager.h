@@ -67,7 +67,11 @@ public:
     Q_INVOKABLE void DisconnectChannel();
     /// Unloads the engine and destroys the manager's object: the voice of the visit ends.
     Q_INVOKABLE void DestroyAgora();
+    /// The state by its name, for a caller outside that reports it so; "NULL" and unknown names read as no engine.
     void BindAgoraState(const QString& agoraState);
+    /// The role for the current channel and later joins.
+    Q_INVOKABLE void changeToAudioance();
+    Q_INVOKABLE void changeToBroadcaster();
 
     /// Leaves, waits for the polled `DISCONNECTED` and then joins by `join`, once. A switch started while another
     /// still waits ends that one, so the later wins. Without an engine the state never reads `DISCONNECTED` and the
@@ -102,6 +106,7 @@ private:
     void JoinChannel(const VoiceRules::Join& plan, const QString& channel, bool video);
     void OnJoinChannelSucces(const QString& channel, quint32 uid, int elapsed);
     void TellUser(int code, bool isError);
+    void TellMissingDevices();
     Routine Switch(JoinOperation join);
 
     AGORA_STATE currentAgoraState = AGORA_STATE::DISCONNECTED;
@@ -109,4 +114,9 @@ private:
     RoutineHandle pendingSwitch;
     bool permissionAsked = false;
     bool serviceTold = false;
+    static constexpr int kMicrophone = 1;
+    static constexpr int kSpeaker = 2;
+    static constexpr float kDeviceNoticeSeconds = 0.5f;
+    int missingDevices = 0;
+    bool deviceNoticePending = false;
 };

@@ -16,6 +16,8 @@ RoomSettings MultiplayerSettings(const QString& gameVersion)
     settings.address = QUrl(ExampleGlobals::roomServiceURL);
     settings.appId = ExampleGlobals::PhotonAppIdRealtime;
     settings.appVersion = ExampleGlobals::PhotonAppVersion + "_" + gameVersion;
+    // The account's id stays the user's id in every room, so peers know the same person after each gate.
+    settings.userId = PlayerInfoClass::id;
     settings.nickname = (PlayerInfoClass::firstname + " " + PlayerInfoClass::lastname).trimmed();
     settings.disconnectTimeoutMs = kDisconnectTimeoutMs;
     return settings;

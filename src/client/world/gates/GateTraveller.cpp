@@ -5,7 +5,10 @@
 #include "client/startup/language/LanguageSelectorObject.h"
 #include "client/startup/notices/ToastMessageController.h"
 #include "client/startup/session/PlayerInfoClass.h"
+#include "client/world/gates/UIAreaInstancePopup.h"
+#include "client/world/gates/UIAreaInstancePopupElement.h"
 #include "client/world/player/PlayerManager.h"
+#include "engine/scene/Scenes.h"
 
 #include <algorithm>
 
@@ -73,11 +76,56 @@ void GateTraveller::PassGate(const QString& gate)
         return;
     }
     if (targets.size() != 1) {
-        Log::Warning(
-            QString("Gate %1 leads to %2 areas; only a gate to one area can be passed").arg(gate).arg(targets.size()));
+        OpenAreaChoice(targets);
         return;
     }
     TravelWithinLimit(TextOf(targets.front()));
+}
+
+void GateTraveller::OpenAreaChoice(const Json& targets)
+{
+    const GameObject popup = Instantiate(popupAreaInstanceSelectorPrefab);
+    if (!popup)
+        return;
+    if (const Ref<UIAreaInstancePopupElement> element = popup.Get<UIAreaInstancePopupElement>())
+        element->traveller = this;
+    for (const Json& target : targets)
+        StartRoutine(AddAreaButton(popup, TextOf(target)));
+    instancePopupOn = true;
+}
+
+Routine GateTraveller::AddAreaButton(GameObject popup, QString target)
+{
+    auto count = std::make_shared<int>(-1);
+    if (const Ref<APIManager> api = FindComponent<APIManager>())
+        co_await api->GetUserCountInScene(target, [count](int users, QString) { *count = users; });
+    if (!popup)
+        co_return;
+    const Json* record = PlayerInfoClass::SceneRecord(target);
+    // An area missing from the world's list is still offered by its id; choosing it says that it cannot be found.
+    QString name = record ? Localized(TextOf(*record, "pseudoSceneName"), TextOf(*record, "pseudoSceneNameENG")) : "";
+    if (name.isEmpty())
+        name = target;
+    if (*count != -1)
+        name += QString(" (%1)").arg(*count);
+    CreatePopupAreaInstanceButton(popup, name, target);
+}
+
+GameObject GateTraveller::CreatePopupAreaInstanceButton(GameObject instanceSelector, const QString& buttonName,
+                                                        const QString& roomID)
+{
+    const Ref<UIAreaInstancePopupElement> element = instanceSelector.Get<UIAreaInstancePopupElement>();
+    if (!element)
+        return {};
+    element->traveller = this;
+    const GameObject button = Instantiate(popupAreaButtonPrefab, element->listArea);
+    if (const Ref<UIAreaInstancePopup> area = button ? button.Get<UIAreaInstancePopup>() : Ref<UIAreaInstancePopup>()) {
+        area->SetInstanceName(buttonName);
+        area->instanceID = roomID;
+        area->traveller = this;
+        button.SetName("BTN_Area_" + roomID);
+    }
+    return button;
 }
 
 void GateTraveller::TravelWithinLimit(const QString& target)

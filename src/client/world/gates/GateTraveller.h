@@ -1,16 +1,21 @@
 #pragma once
 
+#include "engine/core/Json.h"
 #include "engine/scene/Component.h"
 
 /// The local player's passage through gates. A gate is a trigger whose object's name begins with "gate"; the current
 /// area's "gateConnections" says where each leads. Passing one checks the target's person limit and travels there:
 /// the session learns the target and the area left behind, the visit ends, and the start scene brings the user into
-/// the target, at the gate that leads back. A gate with no entry leads to the main foyer. It sits beside the hub on
+/// the target, at the gate that leads back. A gate to several areas (or none) opens an area choice instead, with a
+/// button per area as its user count arrives. A gate with no entry leads to the main foyer. It sits beside the hub on
 /// the local player's object, which the scene controller gives it when it spawns the player, and lives as long as
 /// that object.
 class GateTraveller : public Component {
     Q_OBJECT
     QML_ELEMENT
+    /// The area-choice popup of a gate to several areas, and the template of one area's button in it.
+    SCENE_VALUE(QString, popupAreaInstanceSelectorPrefab, "PFB_Popup_AreaInstanceSelector")
+    SCENE_VALUE(QString, popupAreaButtonPrefab, "PFB_UI_AreaInstanceButton")
 
 public:
     /// Gates are armed this long after the player appears, so that one who arrives inside a gate stays.
@@ -31,13 +36,20 @@ public:
     /// Travels to the area `roomID`, whose companion name is `sceneName`, leaving the area `oldRoomID`, through the
     /// hub's room change.
     void JoinRoom(const QString& roomID, const QString& sceneName, const QString& oldRoomID);
-    /// Travels to `target` when its person limit lets the user in; a full area shows the room-full notice.
+    /// Travels to `target` when its person limit lets the user in; an area missing from the world's list gives a
+    /// message instead.
     void TravelWithinLimit(const QString& target);
+    /// Adds a button for the area `roomID`, labelled `buttonName`, to an open area choice; returns it.
+    GameObject CreatePopupAreaInstanceButton(GameObject instanceSelector, const QString& buttonName,
+                                             const QString& roomID);
 
 private:
     void OnFrame() override;
     void OnTriggerEnter(GameObject other) override;
 
+    /// Opens the area choice of a gate whose entry lists `targets`.
+    void OpenAreaChoice(const Json& targets);
+    Routine AddAreaButton(GameObject popup, QString target);
     Routine CountThenTravel(QString target, int limit);
     void Travel(const QString& target);
 };

@@ -61,6 +61,10 @@ Node {
         uiAchievementDisplay: achievementPopup.display
     }
 
+    MeshEnabler {
+        playerManager: hub
+    }
+
     PlayerInterestGroupController {
         playerManager: hub
     }
@@ -110,11 +114,18 @@ Node {
         y: 2.3
     }
 
+    // The name over the head, turned to the viewer's camera so that it reads the right way round from anywhere.
     Node {
         objectName: "NamePlate"
 
         y: 2.05
         scale: Qt.vector3d(0.006, 0.006, 0.006)
+
+        // Interface units at 6 mm each: the Billboard sizes its node as a quad 100 units wide.
+        Billboard {
+            width: 0.6
+            height: 0.6
+        }
 
         Column {
             x: -width / 2

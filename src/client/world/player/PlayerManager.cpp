@@ -2,6 +2,7 @@
 
 #include "client/avatar/body/AvatarBodySettings.h"
 #include "client/avatar/builder/LoadAvatar.h"
+#include "client/backend/APIManager.h"
 #include "client/stage/voice/AgoraManager.h"
 #include "client/startup/routines/CoroutineQueue.h"
 #include "client/startup/session/PlayerInfoClass.h"
@@ -86,7 +87,10 @@ void PlayerManager::OnStart()
 
     personControllerScript = Object().Get<ThirdPersonControllerScript>();
     loadAvatar = Object().Get<LoadAvatar>();
-    audio3dMeter = SceneIs(kFlatVoiceScenes) ? 0 : 1;
+    apiManager = FindComponent<APIManager>();
+    // A remote copy keeps the mode its stream brought, which may have arrived before this start.
+    if (IsLocal())
+        audio3dMeter = SceneIs(kFlatVoiceScenes) ? 0 : 1;
     if (const Ref<CharacterBody> body = Object().Get<CharacterBody>())
         body->solid = IsLocal();
 
@@ -126,6 +130,9 @@ void PlayerManager::StartLocal()
     }
     PlayerInfoClass::connectionErrorState = false;
     micIsMuted = Preferences::GetInt(kMicStatus) == 1;
+    sceneGreeter = GameObject::Find("SceneGreeterCanvas");
+    if (sceneGreeter)
+        CallLater(sceneGreeterTime, &PlayerManager::CloseSceneGreeter);
 
     playerAccountID = PlayerInfoClass::id;
     if (audioListener)
@@ -180,7 +187,9 @@ void PlayerManager::OnFrame()
     if (!photonView)
         return;
     BuildAvatarOnce();
+    ChooseLevelOfDetail();
     ShowRoleIcon();
+    RequestSnapshot();
     if (playerNameText && playerNameText.Text().isEmpty()) {
         playerName = photonView->Owner().nickname;
         playerNameText.SetText(playerName);
@@ -200,6 +209,59 @@ void PlayerManager::OnFrame()
     } else if (emoticonParentObj) {
         emoticonParentObj.SetActive(bool(avatar));
     }
+}
+
+void PlayerManager::ChooseLevelOfDetail()
+{
+    const Ref<AvatarBodySettings> body = avatar ? avatar.Get<AvatarBodySettings>() : Ref<AvatarBodySettings>();
+    if (!body || !body->lodSetted)
+        return;
+    if (!bodyMerged) {
+        // Dressed for the whole visit: the body below the head becomes one mesh a level, under the set-up in force.
+        bodyMerged = true;
+        body->MergeStaticParts();
+        if (body->lodModeOn)
+            body->UpdateLODGroup();
+        else
+            body->UpdateAnnouncerLODGroup();
+    }
+    if (IsLocal()) {
+        if (body->lodModeOn) {
+            body->UpdateAnnouncerLODGroup();
+            body->lodModeOn = false;
+        }
+        return;
+    }
+    // Someone heard everywhere is watched from afar, so they keep full detail; the others follow the distance.
+    if (audio3dMeter == 1 && !body->lodModeOn) {
+        body->UpdateLODGroup();
+        body->lodModeOn = true;
+    } else if (audio3dMeter == 0 && body->lodModeOn) {
+        body->UpdateAnnouncerLODGroup();
+        body->lodModeOn = false;
+    }
+}
+
+bool PlayerManager::IsSnapshotLink(const QString& link)
+{
+    return link.startsWith(QLatin1String("https://"));
+}
+
+void PlayerManager::RequestSnapshot()
+{
+    if (avatarLodLoaded || !IsSnapshotLink(avatarLodurl))
+        return;
+    const Ref<AvatarBodySettings> body = avatar ? avatar.Get<AvatarBodySettings>() : Ref<AvatarBodySettings>();
+    if (!body || !body->billboard)
+        return;
+    avatarLodLoaded = true;
+    if (!apiManager)
+        apiManager = FindComponent<APIManager>();
+    if (!apiManager) {
+        Log::Warning(Object().Name() + " has no backend client at hand to fetch its snapshot");
+        return;
+    }
+    apiManager->StartRoutine(apiManager->SetAvatarLodTexture(avatarLodurl, body->billboard));
 }
 
 void PlayerManager::ShowRoleIcon()
@@ -402,6 +464,12 @@ void PlayerManager::AttachAvatar(GameObject builtAvatar)
     if (avatarView && avatarViewID > 0 && avatarView->ViewId() == 0)
         avatarView->SetViewId(avatarViewID);
     avatarLodurl = TextOf(ParseJson(avatarString), "avatarLOD");
+}
+
+void PlayerManager::CloseSceneGreeter()
+{
+    if (sceneGreeter)
+        sceneGreeter.SetActive(false);
 }
 
 void PlayerManager::AnimatorRebind()

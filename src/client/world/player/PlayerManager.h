@@ -5,6 +5,7 @@
 #include "engine/ui/Widgets.h"
 #include "net/rooms/NetworkBehaviour.h"
 
+class APIManager;
 class AgoraManager;
 class Animator;
 class AnimatorView;
@@ -17,6 +18,7 @@ class SceneSettings;
 class SeatObjScript;
 class SlideSyncScript;
 class ThirdPersonControllerScript;
+Q_MOC_INCLUDE("client/backend/APIManager.h")
 Q_MOC_INCLUDE("client/stage/voice/AgoraManager.h")
 Q_MOC_INCLUDE("engine/animation/Animator.h")
 Q_MOC_INCLUDE("net/rooms/AnimatorView.h")
@@ -76,6 +78,8 @@ class PlayerManager : public NetworkBehaviour {
     SCENE_VALUE(QString, laughingEmoticon, "EmoticonLaughing")
     SCENE_VALUE(QString, raiseHandEmoticon, "EmoticonRaiseHand")
     SCENE_VALUE(QString, suprisedEmoticon, "EmoticonSurprised")
+    /// How long the scene's greeting stays after the local player appears.
+    SCENE_VALUE(float, sceneGreeterTime, 4.0f)
     /// The streamed animation parameters of the player object, which remote copies hand to their avatar's animator.
     SCENE_OPTIONAL_REF(AnimatorView, animatorView)
     // Sitting and dancing: the buttons that the hub shows and hides (any of them may be left out)
@@ -110,6 +114,8 @@ public:
     /// The hub of the participant with this user id, or null.
     static PlayerManager* Find(const QString& playerId);
     bool IsLocal() const;
+    /// Whether an avatar's "avatarLOD" is a link to its snapshot that may be fetched: only a secure web link.
+    static bool IsSnapshotLink(const QString& link);
 
     // Replicated by the stream, in stream order
     QString playerId;
@@ -143,6 +149,8 @@ public:
     bool basicMode = false;
     bool avatarLoaded = false;
     bool avatarLodLoaded = false;
+    /// The avatar's body has been merged into one mesh a level.
+    bool bodyMerged = false;
     bool onIdleAnimation = false;
     /// Inside the audience of a stage, where only 2D voice may speak.
     bool onAudianceMode = false;
@@ -166,8 +174,12 @@ public:
     Ref<PresentationManager> presentationManager;
     /// The avatar builder on the player object.
     Ref<LoadAvatar> loadAvatar;
+    /// The scene's backend client, which fetches the avatar's snapshot; null in a scene without one.
+    Ref<APIManager> apiManager;
     /// The avatar object under the player object, once built.
     GameObject avatar;
+    /// The scene's greeting canvas, "SceneGreeterCanvas"; null in a scene without one.
+    GameObject sceneGreeter;
     /// The avatar's first-person-camera-hidden parts and its microphone, once built.
     GameObject microphoneModel;
 
@@ -219,6 +231,8 @@ public:
     void AttachAvatar(GameObject builtAvatar);
     Q_INVOKABLE void AnimatorRebind();
     Q_INVOKABLE void RandomStandingTopAnimation();
+    /// Hides the scene's greeting.
+    Q_INVOKABLE void CloseSceneGreeter();
     Q_INVOKABLE void RandomStandingBottomAnimation();
 
     // Remote calls handled by the hub
@@ -281,6 +295,10 @@ private:
     bool VoiceScene() const;
     void BuildAvatarOnce();
     Routine CreateLocalAvatar();
+    /// Chooses the avatar's level-of-detail set-up: full detail for the own avatar and for those heard everywhere.
+    void ChooseLevelOfDetail();
+    /// Fetches the avatar's snapshot for its far-away billboard, once, from a secure link only.
+    void RequestSnapshot();
     void ShowRoleIcon();
     void KeepMuteIcon();
     void ShowTalking();

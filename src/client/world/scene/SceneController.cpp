@@ -3,6 +3,7 @@
 #include "client/startup/session/PlayerInfoClass.h"
 #include "client/world/gates/GateTraveller.h"
 #include "client/world/player/PlayerManager.h"
+#include "client/world/scene/SpawnArea.h"
 #include "client/world/scene/SpawnPoint.h"
 #include "engine/core/Engine.h"
 #include "engine/device/Device.h"
@@ -85,7 +86,8 @@ void SceneController::InstantiatePlayer(const QString& name)
         return;
     }
     Log::Info("<color=magenta>Target gate point : " + point.Name() + "</color>");
-    localPlayer = Network::Instantiate(playerTemplate, point.WorldPose(), 0);
+    const Ref<SpawnArea> area = point.Get<SpawnArea>();
+    localPlayer = Network::Instantiate(playerTemplate, area ? area->Arrival() : point.WorldPose(), 0);
     if (!localPlayer) {
         Log::Error("The player template " + playerTemplate + " could not be created in the room");
         return;

@@ -13,7 +13,8 @@ class PlayerManager;
 /// settings, the local player's cameras and its hub through it. It lives and dies with its scene.
 ///
 /// Spawn points are scene objects: "InstantiatePosition" (the default, which every world scene has) and
-/// "InstantiatePosition_" followed by a gate's name, where someone who arrives through that gate appears.
+/// "InstantiatePosition_" followed by a gate's name, where someone who arrives through that gate appears. A point with
+/// a `SpawnArea` spreads its arrivals over a patch of floor around it.
 class SceneController : public NetworkBehaviour {
     Q_OBJECT
     QML_ELEMENT

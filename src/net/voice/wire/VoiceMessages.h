@@ -15,7 +15,7 @@ inline constexpr qsizetype kMaxPacket = 1275;
 inline constexpr qsizetype kMaxChannelName = 256;
 
 /// Codes of `Refused`; the client reports them as its errors of the same number.
-inline constexpr qint32 kJoinRefused = 17;
+inline constexpr qint32 kJoinRefused = 20;
 inline constexpr qint32 kInvalidAppId = 101;
 
 enum class Role : quint8 { Broadcaster = 1, Audience = 2 };

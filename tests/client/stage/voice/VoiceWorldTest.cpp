@@ -3,6 +3,7 @@
 #include "support/SceneTest.h"
 
 #include "client/stage/voice/AgoraManager.h"
+#include "client/startup/notices/ToastMessageController.h"
 #include "client/startup/session/PlayerInfoClass.h"
 #include "client/world/channel/WebSocketClient.h"
 #include "client/world/player/PlayerManager.h"
@@ -327,4 +328,38 @@ TEST_F(VoiceWorld, AVoiceServiceThatIsDownIsToldOnceAndTheVisitGoesOn)
     ASSERT_TRUE(StepUntil([] { return !Showing("ToastText"); }));
     RunFor(10);
     EXPECT_FALSE(Showing("ToastText")) << "told once";
+}
+
+TEST_F(VoiceWorld, AMachineWithoutMicrophoneOrSpeakerSaysSoOnceAndStillJoins)
+{
+    // This machine's own devices, of which a test machine has none.
+    AudioDevices::Instance().UseMicrophone({});
+    AudioDevices::Instance().UseSpeaker({});
+    Spawn("FUAYE");
+    ASSERT_TRUE(StepUntil([] { return Showing("ToastText"); }));
+    EXPECT_TRUE(TextOn("ToastText").contains("microphone or speaker") || TextOn("ToastText").contains("Mikrofon ve"))
+        << TextOn("ToastText").toStdString();
+    EXPECT_EQ(FindComponents<ToastMessageController>().size(), 1u) << "one notice for both";
+    ASSERT_TRUE(StepUntil([&] { return manager->isConnectedToChannel; }));
+    ASSERT_TRUE(StepUntil([] { return !Showing("ToastText"); }));
+
+    // The next channel opens the devices again, and says nothing more.
+    manager->SwitchChannel([](AgoraManager& m) { m.onJoinSpeakingArea("Corner"); });
+    ASSERT_TRUE(StepUntil([&] { return manager->isConnectedToChannel && Engine()->Channel().endsWith("Corner"); }));
+    RunFor(2);
+    EXPECT_FALSE(Showing("ToastText"));
+}
+
+TEST_F(VoiceWorld, AVoiceServiceThatDiesDuringTheVisitIsToldAndTheRoomStays)
+{
+    Spawn("FUAYE");
+    ASSERT_TRUE(StepUntil([&] { return manager->isConnectedToChannel; }));
+    RunFor(2);
+    EXPECT_FALSE(Showing("ToastText"));
+    voice.Stop();
+    ASSERT_TRUE(StepUntil([] { return Showing("ToastText"); }, 30s));
+    EXPECT_TRUE(TextOn("ToastText").contains("voice service") || TextOn("ToastText").contains("Sesli görüşme"))
+        << TextOn("ToastText").toStdString();
+    EXPECT_TRUE(Network::Client().InRoom());
+    ASSERT_TRUE(StepUntil([&] { return manager->agoraState != AgoraManager::AGORA_STATE::CONNECTED; }));
 }
