@@ -62,11 +62,14 @@ QString WalkThrough(Client& client, const QString& gate)
     const QVector3D ahead = (client.Position("InstantiatePosition_" + gate) - arch).normalized();
     Place(client, me, arch + ahead * 2.5f, qRadiansToDegrees(std::atan2(-ahead.x(), -ahead.z())));
     const QString scene = client.Scene();
+    const auto entries = [&] { return client.Log().count("Target gate point : "); };
+    const qsizetype before = entries();
     client.WaitFrames(80); // the gates arm a moment after the player appears
     client.KeyDown(Qt::Key_W);
     client.WaitUntil("the next venue", [&] { return client.Scene() != scene; });
     client.KeyUp(Qt::Key_W);
-    client.WaitUntil("the next room", [&] { return client.Ask("room").value("inRoom", false) && Me(client) != me; });
+    client.WaitUntil("the next entry", [&] { return entries() > before; });
+    client.WaitUntil("the next room", [&] { return client.Ask("room").value("inRoom", false); });
     const QString arrived = Me(client);
     client.WaitUntil("the own avatar", [&] { return Built(client, arrived); });
     return arrived;
@@ -142,9 +145,12 @@ TEST(journey, mingle_seats)
     bora.Hover("Location_0eoj0u2k");
     bora.WaitFor("AreaDescription");
     bora.Picture("location-list");
+    const auto entries = [&] { return bora.Log().count("Target gate point : "); };
+    const qsizetype before = entries();
     bora.Click("Location_0eoj0u2k");
     bora.WaitUntil("the hall", [&] { return bora.Scene() == "ConferenceHall"; });
-    bora.WaitUntil("the hall's room", [&] { return bora.Ask("room").value("inRoom", false) && Me(bora) != boraId; });
+    bora.WaitUntil("the next entry", [&] { return entries() > before; });
+    bora.WaitUntil("the hall's room", [&] { return bora.Ask("room").value("inRoom", false); });
     boraId = Me(bora);
     bora.WaitUntil("the own avatar", [&] { return Built(bora, boraId); });
     const QString seat = "Seat_05";
@@ -194,7 +200,18 @@ TEST(journey, mingle_seats)
     // Ada signs in again in a new process: her achievement comes back from the backend.
     ada.Restart();
     SignIn(ada, visitors[0], services.Password());
-    Enter(ada);
+    adaId = Enter(ada);
     ada.WaitUntil("the achievements loaded", [&] { return ada.Ask("achievements").value("loaded", false); });
     EXPECT_EQ(ada.Ask("achievements").at("unlocked"), Json::array({3}));
+
+    // Back in the foyer she sits at a cafe table.
+    const QVector3D chair = ada.Position("CafeChair_1");
+    PlaceFacing(ada, adaId, chair, chair + QVector3D(0, 0, 1));
+    ada.WaitFor("BTN_Sit");
+    ada.Click("BTN_Sit");
+    ada.WaitUntil("seated at the cafe", [&] { return TextOf(Seen(ada, adaId), "body") == "Sitting"; });
+    Place(ada, adaId, ada.Position("CafeChair_1"),
+          ada.Ask("players").at(adaId.toStdString()).at("heading").get<float>() + 35);
+    ada.WaitFrames(20);
+    ada.Picture("seated-at-the-cafe");
 }

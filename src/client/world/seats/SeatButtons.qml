@@ -48,7 +48,7 @@ Row {
 
         objectName: "BTN_DANCE2"
         visible: false
-        sprite: "icon:nightlife"
+        sprite: "icon:celebration"
         tipKey: TextFieldTypes.DanceHandsup_Text
         onClicked: root.hub.DanceEvent("Dance_HandsUp", true)
     }
@@ -57,7 +57,7 @@ Row {
 
         objectName: "BTN_DANCE3"
         visible: false
-        sprite: "icon:nightlife"
+        sprite: "icon:music_note"
         tipKey: TextFieldTypes.DanceYMCA_Text
         onClicked: root.hub.DanceEvent("Dance_YMCA", false)
     }
@@ -66,7 +66,7 @@ Row {
 
         objectName: "BTN_DANCE4"
         visible: false
-        sprite: "icon:nightlife"
+        sprite: "icon:queue_music"
         tipKey: TextFieldTypes.DanceTwist2_Text
         onClicked: root.hub.DanceEvent("Dance_Twist2", false)
     }
@@ -75,7 +75,7 @@ Row {
 
         objectName: "BTN_DANCE5"
         visible: false
-        sprite: "icon:nightlife"
+        sprite: "icon:album"
         tipKey: TextFieldTypes.DanceMessaround_Text
         onClicked: root.hub.DanceEvent("Dance_MessAround", false)
     }
