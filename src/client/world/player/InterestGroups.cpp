@@ -2,7 +2,7 @@
 
 namespace InterestGroups {
 
-quint8 Choose(const std::vector<int>& counts, int limit, bool banned)
+quint8 DetermineInterestGroup(const std::vector<int>& counts, int limit, bool banned)
 {
     if (banned)
         return kBanned;

@@ -15,7 +15,7 @@ constexpr int kDefaultLimit = 100;
 
 /// The group for a newcomer: the first from 1 up, below the length of `counts`, whose member count is below
 /// `limit`; group 1 when all are full; the ban group for a banned user.
-quint8 Choose(const std::vector<int>& counts, int limit, bool banned);
+quint8 DetermineInterestGroup(const std::vector<int>& counts, int limit, bool banned);
 
 /// The groups to leave and join, both for receiving and for sending, when moving from `from` to `to`.
 struct Subscription {

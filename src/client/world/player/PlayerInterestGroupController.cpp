@@ -65,7 +65,8 @@ void PlayerInterestGroupController::InterestGroupChecker()
             ++counts[size_t(*group)];
     }
     interestGroups = QList<int>(counts.begin(), counts.end());
-    ChangePhotonInterestGroup(InterestGroups::Choose(counts, roomInterestGroupLimit, PlayerInfoClass::banLevel != 0));
+    ChangePhotonInterestGroup(
+        InterestGroups::DetermineInterestGroup(counts, roomInterestGroupLimit, PlayerInfoClass::banLevel != 0));
 }
 
 void PlayerInterestGroupController::ChangePhotonInterestGroup(quint8 groupIndex)

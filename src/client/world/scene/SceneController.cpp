@@ -1,5 +1,6 @@
 #include "client/world/scene/SceneController.h"
 
+#include "client/stage/voice/AgoraManager.h"
 #include "client/startup/session/PlayerInfoClass.h"
 #include "client/world/gates/GateTraveller.h"
 #include "client/world/player/PlayerManager.h"
@@ -99,7 +100,21 @@ void SceneController::InstantiatePlayer(const QString& name)
 
 void SceneController::OnLeftRoom()
 {
-    StartRoutine(ChangeScene());
+    StartRoutine(DisconnectApp());
+}
+
+Routine SceneController::DisconnectApp()
+{
+    if (AgoraManager* voice = AgoraManager::Find())
+        voice->DisconnectChannel();
+    co_await StartRoutine(DestroyAgora());
+}
+
+Routine SceneController::DestroyAgora()
+{
+    if (AgoraManager* voice = AgoraManager::Find())
+        voice->DestroyAgora();
+    co_await StartRoutine(ChangeScene());
 }
 
 Routine SceneController::ChangeScene()

@@ -60,6 +60,10 @@ private:
     void OnLeftRoom() override;
     void OnPlayerEnteredRoom(const RoomPlayer& player) override;
     void OnPlayerLeftRoom(const RoomPlayer& player) override;
+
+    // The leave, once the room is left: the voice channel, then the voice layer, then back to the start scene.
+    Routine DisconnectApp();
+    Routine DestroyAgora();
     Routine ChangeScene();
 
     GameObject localPlayer;

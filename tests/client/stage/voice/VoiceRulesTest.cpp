@@ -162,13 +162,13 @@ TEST(TalkingLevel, AMutedSpeakerShowsNoTalking)
 
 TEST(InterestGroupChoice, TakesTheFirstGroupWithRoom)
 {
-    using InterestGroups::Choose;
-    EXPECT_EQ(Choose({0, 4, 1, 0}, 2, false), 2);
-    EXPECT_EQ(Choose({0, 4, 2, 0}, 2, false), 3);
-    EXPECT_EQ(Choose({0, 4, 2, 2}, 2, false), 1);
-    EXPECT_EQ(Choose({0, 4, 2}, 2, false), 1);
-    EXPECT_EQ(Choose({0, 0}, 100, true), 250);
-    EXPECT_EQ(Choose({}, 100, false), 1);
+    using InterestGroups::DetermineInterestGroup;
+    EXPECT_EQ(DetermineInterestGroup({0, 4, 1, 0}, 2, false), 2);
+    EXPECT_EQ(DetermineInterestGroup({0, 4, 2, 0}, 2, false), 3);
+    EXPECT_EQ(DetermineInterestGroup({0, 4, 2, 2}, 2, false), 1);
+    EXPECT_EQ(DetermineInterestGroup({0, 4, 2}, 2, false), 1);
+    EXPECT_EQ(DetermineInterestGroup({0, 0}, 100, true), 250);
+    EXPECT_EQ(DetermineInterestGroup({}, 100, false), 1);
 }
 
 TEST(InterestGroupChoice, MovesLeaveNoOldSubscription)

@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <optional>
 
 /// A world scene with its voice manager, on the local room and voice services, in the room "12" of the scene
 /// "Hall"; the scene controller spawns the local player, whose avatar hands the hub to the manager.
@@ -362,4 +363,17 @@ TEST_F(VoiceWorld, AVoiceServiceThatDiesDuringTheVisitIsToldAndTheRoomStays)
         << TextOn("ToastText").toStdString();
     EXPECT_TRUE(Network::Client().InRoom());
     ASSERT_TRUE(StepUntil([&] { return manager->agoraState != AgoraManager::AGORA_STATE::CONNECTED; }));
+}
+
+TEST_F(VoiceWorld, ALostRoomLinkLeavesTheVoiceChannelAndEndsTheVoiceLayerBeforeTheStartScene)
+{
+    Spawn("FUAYE");
+    ASSERT_TRUE(StepUntil([&] { return manager->isConnectedToChannel; }));
+    // Whether the channel had been left when the engine went.
+    std::optional<bool> leftFirst;
+    QObject::connect(Engine(), &QObject::destroyed, [&] { leftFirst = manager && !manager->isConnectedToChannel; });
+    rooms.Stop();
+    ASSERT_TRUE(StepUntil([&] { return leftFirst.has_value(); }));
+    EXPECT_TRUE(*leftFirst);
+    EXPECT_TRUE(StepUntil([&] { return !manager; }));
 }
