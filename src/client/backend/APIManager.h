@@ -16,6 +16,8 @@
 #include <optional>
 
 class Launcher;
+class PlayerManager;
+Q_MOC_INCLUDE("client/world/player/PlayerManager.h")
 
 /// The event that announces the application's own version.
 class LocalAppVersionEvent : public QObject {
@@ -258,6 +260,24 @@ public:
     Routine RetrieveLeaveIDCard(QString whomID, CardAction action);
     /// A reply word with every double quotation mark at its start and at its end removed.
     static QString Unquoted(QString word);
+
+    // Achievements (achievements/AchievementRequests.cpp)
+    // ---------------------------------------------------------------------------------------------------------------
+    /// The hub of the player object that this component sits on, in a world scene; null in the account scenes.
+    Q_PROPERTY(QObject* playerManager READ PlayerManagerObject WRITE SetPlayerManager)
+
+public:
+    Ref<PlayerManager> playerManager;
+    QObject* PlayerManagerObject() const;
+    void SetPlayerManager(QObject* object);
+
+    using EntriesAction = std::function<void(Json entries)>;
+    /// `action` gets the user's stored entries (an empty array when there are none), only on success.
+    Routine RetrieveAchievements(EntriesAction action);
+    Routine UpdateAchievement(QString achvID, QString progress, QString lockState);
+    Routine UpdateAchievements(QString achievementEntries);
+    /// In a world: sends the session's whole list, when it holds one for the signed-in user.
+    void UploadAchievements();
 
     /// Raised with the application's own version as a start scene opens; the version labels listen to it.
     static LocalAppVersionEvent& onLocalAppVersionRead();

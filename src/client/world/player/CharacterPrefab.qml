@@ -30,14 +30,37 @@ Node {
         uploadErrorCanvas: uploadError
         pdfLoadingBar: loadingBar
         notificationContent: social.notices
+        goSit: seatButtons.sitButton
+        goStand: seatButtons.standButton
+        goDanceTypes: seatButtons.danceButtons
+        navMeshGuide: guide
+        zoneButtonsPanel: locationList.panel
     }
 
     LoadAvatar {
     }
 
-    // Asks the portal about business cards; only the local copy's requests go out.
+    // Asks the portal about business cards and achievements; only the local copy's requests go out.
     APIManager {
+        id: backend
+
+        playerManager: hub
         isBot: false
+    }
+
+    NavMeshGuide {
+        id: guide
+
+        line: guideLine
+    }
+
+    GuideLine {
+        id: guideLine
+    }
+
+    AchievementManagerQuorlin {
+        apiManager: backend
+        uiAchievementDisplay: achievementPopup.display
     }
 
     MeshEnabler {
@@ -64,7 +87,7 @@ Node {
     AnimatorView {
         id: motion
 
-        parameters: ["Speed", "TurningSpeed", "StandingTop", "StandingBottom", "SittingTop", "SittingBottom", "Dance_Twist", "Dance_HandsUp"]
+        parameters: ["Speed", "TurningSpeed", "StandingTop", "StandingBottom", "SittingTop", "SittingBottom", "Sit", "Dance_Twist", "Dance_HandsUp"]
         triggers: ["Wave", "Clap", "PointOut1", "PointOut2", "PointOut3", "HandUp", "Dance_YMCA", "Dance_Twist2", "Dance_MessAround", "SquatGym", "PushUpGym", "Smile", "Like", "Love", "Laugh", "Surprised"]
     }
 
@@ -245,6 +268,20 @@ Node {
 
         SlideLoadingBar {
             id: loadingBar
+        }
+
+        SeatButtons {
+            id: seatButtons
+
+            hub: hub
+        }
+
+        AchievementPopup {
+            id: achievementPopup
+        }
+
+        LocationList {
+            id: locationList
         }
     }
 }
