@@ -202,4 +202,9 @@ Venue {
     Plant {
         position: Qt.vector3d(-11, 0, 13.5)
     }
+
+    HallAchievements {
+    }
+    HallMap {
+    }
 }

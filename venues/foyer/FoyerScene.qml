@@ -412,4 +412,9 @@ Venue {
             lift: 4.4
         }
     }
+
+    FoyerSeats {
+    }
+    FoyerMap {
+    }
 }

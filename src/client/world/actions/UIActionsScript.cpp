@@ -21,13 +21,6 @@ namespace {
 
 const QStringList kDanceBools = {"Dance_Twist", "Dance_HandsUp", "Dance_YMCA", "Dance_Twist2", "Dance_MessAround"};
 
-/// Calls a hub step by name; the sitting steps live with the seats.
-void CallHub(PlayerManager* hub, const char* method)
-{
-    if (!QMetaObject::invokeMethod(hub, method))
-        Log::Warning(QString("The player has no step %1").arg(method));
-}
-
 } // namespace
 
 QUrl UIActionsScript::SoundFile(const QString& name)
@@ -111,13 +104,13 @@ void UIActionsScript::CreateButtons()
         "BTN_PointOut", "back_hand", Tip(int(Text::PointOut_Text)),
         [this] { Gesture("PointOut" + QString::number(Random::Range(1, 4))); }, true);
     goSit = CreateButton(
-        "BTN_Sit", "event_seat", Tip(int(Text::SitDown_Text)), [hub] { CallHub(hub, "ButSitClickEvent"); }, false);
+        "BTN_Sit", "event_seat", Tip(int(Text::SitDown_Text)), [hub] { hub->ButSitClickEvent(); }, false);
     goStand = CreateButton(
-        "BTN_Stand", "accessibility_new", Tip(int(Text::StandUp_Text)), [hub] { CallHub(hub, "ButStandClickEvent"); },
+        "BTN_Stand", "accessibility_new", Tip(int(Text::StandUp_Text)), [hub] { hub->ButStandClickEvent(); },
         false);
     if (presentation) {
         goRaiseHand = CreateButton(
-            "BTN_RaiseHand", "front_hand", Tip(int(Text::RaiseHand_Text)), [hub] { CallHub(hub, "RaiseHandEvent"); },
+            "BTN_RaiseHand", "front_hand", Tip(int(Text::RaiseHand_Text)), [hub] { hub->RaiseHandEvent(); },
             false);
         goPresentationCam = CreateButton(
             "BTN_PresentationCam", "co_present", Tip(int(Text::PresentationCamera_Text)),
@@ -242,7 +235,7 @@ void UIActionsScript::DrawingOff()
     if (!sceneSettings || !sceneSettings->isDrawingSystemActive)
         return;
     sceneSettings->isDrawingSystemActive = false;
-    QMetaObject::invokeMethod(playerManager.get(), "DisableDrawAnimation");
+    playerManager->DisableDrawAnimation();
 }
 
 void UIActionsScript::OpenSettingsPanel()

@@ -27,11 +27,11 @@ Wire::StreamChanges PeerStream(const QString& id, const QString& channel, int mo
     changes.emplace_back(18, Value(QVector3D(x, 0, 0)));
     changes.emplace_back(19, Value(QQuaternion()));
     // The avatar's parameters, then the counts of its triggers.
-    const Value parameters[] = {Value(0.0f),      Value(0.0f),      Value(qint32(0)), Value(qint32(0)),
-                                Value(qint32(0)), Value(qint32(0)), Value(false),     Value(false)};
+    const Value parameters[] = {Value(0.0f),      Value(0.0f),  Value(qint32(0)), Value(qint32(0)), Value(qint32(0)),
+                                Value(qint32(0)), Value(false), Value(false),     Value(false)};
     for (const Value& parameter : parameters)
         changes.emplace_back(quint16(changes.size()), parameter);
-    while (changes.size() < 18 + 2 + 8 + 16)
+    while (changes.size() < 18 + 2 + 9 + 16)
         changes.emplace_back(quint16(changes.size()), Value(qint32(0)));
     return changes;
 }
