@@ -7,12 +7,14 @@
 #include "client/startup/widgets/ButtonCreator.h"
 #include "client/world/control/ThirdPersonControllerScript.h"
 #include "client/world/player/PlayerManager.h"
+#include "client/world/scene/SceneController.h"
 #include "client/world/scene/SceneSettings.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/device/Preferences.h"
 #include "engine/media/AudioSource.h"
 #include "net/rooms/Network.h"
+#include "net/rooms/NetworkView.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -30,11 +32,16 @@ QUrl UIActionsScript::SoundFile(const QString& name)
 
 void UIActionsScript::OnStart()
 {
-    if (!playerManager->IsLocal()) {
+    // The hub may start after this, so its view and scene settings are looked up here.
+    const NetworkView* view = playerManager->View();
+    if (!view || !view->IsMine()) {
         SetEnabled(false);
         return;
     }
     sceneSettings = playerManager->sceneSettings;
+    if (!sceneSettings)
+        if (SceneController* controller = SceneController::Find())
+            sceneSettings = controller->sceneSettings.get();
     ambientMusicClipsSelected =
         sceneSettings && sceneSettings->isGymSystemEnabled ? ambientMusicClipFerolant : ambientMusicClips;
     if (ambientMusicClipsSelected.isEmpty())
@@ -106,12 +113,10 @@ void UIActionsScript::CreateButtons()
     goSit = CreateButton(
         "BTN_Sit", "event_seat", Tip(int(Text::SitDown_Text)), [hub] { hub->ButSitClickEvent(); }, false);
     goStand = CreateButton(
-        "BTN_Stand", "accessibility_new", Tip(int(Text::StandUp_Text)), [hub] { hub->ButStandClickEvent(); },
-        false);
+        "BTN_Stand", "accessibility_new", Tip(int(Text::StandUp_Text)), [hub] { hub->ButStandClickEvent(); }, false);
     if (presentation) {
         goRaiseHand = CreateButton(
-            "BTN_RaiseHand", "front_hand", Tip(int(Text::RaiseHand_Text)), [hub] { hub->RaiseHandEvent(); },
-            false);
+            "BTN_RaiseHand", "front_hand", Tip(int(Text::RaiseHand_Text)), [hub] { hub->RaiseHandEvent(); }, false);
         goPresentationCam = CreateButton(
             "BTN_PresentationCam", "co_present", Tip(int(Text::PresentationCamera_Text)),
             [this, control] {
@@ -187,6 +192,17 @@ void UIActionsScript::CreateButtons()
          {goDanceType1, goDanceType2, goDanceType3, goDanceType4, goDanceType5, goSquat, goPushUp})
         if (button)
             button.SetActive(true);
+
+    // The hub shows and hides these as the player sits, stands and enters or leaves a dance area.
+    hub->goSit = goSit;
+    hub->goStand = goStand;
+    hub->goRaiseHand = goRaiseHand;
+    hub->goPresentationCam = goPresentationCam;
+    hub->goPresentationWideCam = goPresentationWideCam;
+    hub->goDanceTypes.clear();
+    for (const Button& button : {goDanceType1, goDanceType2, goDanceType3, goDanceType4, goDanceType5})
+        if (button)
+            hub->goDanceTypes.push_back(button);
 }
 
 // Actions
