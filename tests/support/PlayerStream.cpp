@@ -1,0 +1,30 @@
+#include "support/PlayerStream.h"
+
+#include <QQuaternion>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr size_t kSharedValues = 18;
+constexpr size_t kPoseValues = 2;
+constexpr size_t kTriggerCounts = 16;
+
+} // namespace
+
+Wire::StreamChanges PlayerStream(std::span<const Value> shared, QVector3D position)
+{
+    Wire::StreamChanges changes;
+    for (const Value& value : shared)
+        changes.emplace_back(quint16(changes.size()), value);
+    EXPECT_EQ(changes.size(), kSharedValues) << "a hub streams eighteen shared values";
+    changes.emplace_back(quint16(changes.size()), Value(position));
+    changes.emplace_back(quint16(changes.size()), Value(QQuaternion()));
+    const Value parameters[] = {Value(0.0f),      Value(0.0f),      Value(qint32(0)), Value(qint32(0)),
+                                Value(qint32(0)), Value(qint32(0)), Value(false),     Value(false)};
+    for (const Value& parameter : parameters)
+        changes.emplace_back(quint16(changes.size()), parameter);
+    while (changes.size() < kSharedValues + kPoseValues + std::size(parameters) + kTriggerCounts)
+        changes.emplace_back(quint16(changes.size()), Value(qint32(0)));
+    return changes;
+}
