@@ -454,10 +454,10 @@ void VoiceWorker::Tick()
             CaptureFrame(frame);
         }
     }
-    const qint64 due = clock.elapsed() / 20 - mixedFrames;
+    const qint64 due = clock.elapsed() / Audio::kFrameMs - mixedFrames;
     if (due > kMaxLateFrames)
         mixedFrames += due - 1;
-    while (mixedFrames < clock.elapsed() / 20) {
+    while (mixedFrames < clock.elapsed() / Audio::kFrameMs) {
         MixFrame();
         ++mixedFrames;
     }
