@@ -18,10 +18,11 @@ void PlayerManager::JoinStage()
 {
     if (!sceneSettings || !sceneSettings->isPresentationSystemEnabled)
         return;
-    if (const GameObject canvas = GameObject::Find("PdfViewerCanvas", Inactive::Include))
+    if (const GameObject canvas = GameObject::Find(SlideSyncScript::kObjectName, Inactive::Include))
         slideSyncScript = canvas.Get<SlideSyncScript>();
     if (!slideSyncScript) {
-        Log::Error("The scene has the presentation system but no stage state on \"PdfViewerCanvas\"");
+        Log::Error("The scene has the presentation system but no stage state on \"" + SlideSyncScript::kObjectName
+                   + "\"");
         return;
     }
     presentationManager = Object().GetOrAdd<PresentationManager>();
