@@ -1,6 +1,7 @@
 #include "services/Services.h"
 
 #include "services/backend/AvatarStorage.h"
+#include "services/backend/IDCards.h"
 #include "services/content/ContentShelf.h"
 #include "services/core/SampleEvent.h"
 #include "services/core/Secrets.h"
@@ -61,6 +62,7 @@ Services::Services(const QString& dataFolder, const QString& contentFolder) : fo
 
     Backend::Register(backend, *store);
     AvatarStorage::Register(backend, *store);
+    IDCards::Register(backend, *store);
     channel = std::make_unique<Channel>(channelServer, *store);
     ServeContent();
 }

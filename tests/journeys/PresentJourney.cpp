@@ -187,13 +187,6 @@ void VoiceHalf(LocalServices& services)
 
 } // namespace
 
-// A presentation's visit: visitors in separate clients talk in the foyer.
-TEST(journey, present)
-{
-    LocalServices services;
-    VoiceHalf(services);
-}
-
 namespace onstage {
 
 QString Me(Client& client)
@@ -279,13 +272,13 @@ void Pick(Client& client, const QString& file)
 
 } // namespace onstage
 
+namespace onstage {
+
 // A presenter takes the stage, refuses to be fooled by a file that is not a PDF, shows four slides and pages through
 // them; a watcher and a latecomer see the same page on the stage's screen. Leaving frees the stage after the notice
 // time, and a presenter whose client dies frees it too: the room's master moves on.
-TEST(journey, presentStage)
+void StageHalf(LocalServices& services)
 {
-    using namespace onstage;
-    LocalServices services;
     const QStringList visitors = services.VisitorEmails();
     Client pia("pia", ClientDeployment(services));
     Client wes("wes", ClientDeployment(services));
@@ -384,4 +377,18 @@ TEST(journey, presentStage)
     wes.Click("Button_Question_Yes");
     lou.WaitUntil("Wes presenting", [&] { return Stage(lou).at("presenter") == 1; });
     EXPECT_EQ(TextOf(lou.Ask("room"), "master"), wesId);
+}
+
+} // namespace onstage
+
+// A presentation: visitors in separate clients hear each other by distance, mute and group, then one takes the
+// stage and the others follow the slides. Each half has services of its own.
+TEST(journey, present)
+{
+    {
+        LocalServices services;
+        VoiceHalf(services);
+    }
+    LocalServices services;
+    onstage::StageHalf(services);
 }

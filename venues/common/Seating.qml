@@ -2,9 +2,8 @@ import QtQuick
 import QtQuick3D
 import Quorlin
 
-// Rows of padded seats facing -Z, optionally curved around a point ahead. Each seat is an empty node named `prefix`
-// and a two-digit number counted from `first`, where the seat component goes; all cushions and all backs are one draw
-// call each.
+// Rows of padded seats facing -Z, optionally curved around a point ahead. Each seat is a seat trigger named `prefix`
+// and a two-digit number counted from `first`; all cushions and all backs are one draw call each.
 Node {
     id: seating
 
@@ -47,7 +46,7 @@ Node {
             backs.Refresh();
         }
 
-        Node {
+        SeatTrigger {
             required property var modelData
 
             objectName: modelData.name

@@ -199,4 +199,9 @@ Venue {
     Plant {
         position: Qt.vector3d(-11, 0, 13.5)
     }
+
+    HallAchievements {
+    }
+    HallMap {
+    }
 }

@@ -409,4 +409,9 @@ Venue {
             lift: 4.4
         }
     }
+
+    FoyerSeats {
+    }
+    FoyerMap {
+    }
 }

@@ -5,6 +5,7 @@
 #include "client/startup/notices/TextPrompt.h"
 #include "client/startup/session/PlayerInfoClass.h"
 #include "client/startup/start/Launcher.h"
+#include "client/world/player/PlayerManager.h"
 #include "engine/device/Preferences.h"
 #include "engine/scene/Scenes.h"
 #include "net/http/Http.h"
@@ -20,9 +21,14 @@ const QStringList kAccountScenes = {"Launcher",      "LauncherVR",        "Avata
 
 void APIManager::OnStart()
 {
+    // A player object's copy asks the portal about cards in the world, with the addresses of the start scene.
+    AddBackendAdresses();
     const QString scene = Scenes::ActiveName();
+    if (!kAccountScenes.contains(scene) && playerManager) {
+        UploadAchievements();
+        return;
+    }
     if (kAccountScenes.contains(scene)) {
-        AddBackendAdresses();
         StartRoutine(GetWorldSettings());
         StartRoutine(GetWorldTotalLimit());
         StartRoutine(GetWorldSceneLimits());

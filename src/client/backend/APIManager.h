@@ -16,6 +16,8 @@
 #include <optional>
 
 class Launcher;
+class PlayerManager;
+Q_MOC_INCLUDE("client/world/player/PlayerManager.h")
 
 /// The event that announces the application's own version.
 class LocalAppVersionEvent : public QObject {
@@ -240,6 +242,43 @@ public:
     /// Downloads a snapshot and shows it on `billboard`, an avatar's billboard quad; a failure leaves it as it was.
     Routine SetAvatarLodTexture(QString url, GameObject billboard);
 
+    // ---------------------------------------------------------------------------------------------------------------
+    // Business-card shares (idcards/IDCards.cpp)
+    // ---------------------------------------------------------------------------------------------------------------
+    /// Gets the owner's card, or none.
+    using CardAction = std::function<void(std::optional<Json> card)>;
+
+    // `whomID` is the other user's account id. A plain operation sends the own id as "meUserID", a Leave operation
+    // exchanges the two. The text actions get "success" when the portal accepted, else its word or the error text.
+    Routine RequestIDCard(QString whomID, TextAction action);
+    Routine RequestLeaveIDCard(QString whomID, TextAction action);
+    Routine ApproveIDCard(QString whomID, TextAction action);
+    Routine ApproveLeaveIDCard(QString whomID, TextAction action);
+    Routine RejectIDCard(QString whomID, TextAction action);
+    Routine RejectLeaveIDCard(QString whomID, TextAction action);
+    Routine RetrieveIDCard(QString whomID, CardAction action);
+    Routine RetrieveLeaveIDCard(QString whomID, CardAction action);
+    /// A reply word with every double quotation mark at its start and at its end removed.
+    static QString Unquoted(QString word);
+
+    // Achievements (achievements/AchievementRequests.cpp)
+    // ---------------------------------------------------------------------------------------------------------------
+    /// The hub of the player object that this component sits on, in a world scene; null in the account scenes.
+    Q_PROPERTY(QObject* playerManager READ PlayerManagerObject WRITE SetPlayerManager)
+
+public:
+    Ref<PlayerManager> playerManager;
+    QObject* PlayerManagerObject() const;
+    void SetPlayerManager(QObject* object);
+
+    using EntriesAction = std::function<void(Json entries)>;
+    /// `action` gets the user's stored entries (an empty array when there are none), only on success.
+    Routine RetrieveAchievements(EntriesAction action);
+    Routine UpdateAchievement(QString achvID, QString progress, QString lockState);
+    Routine UpdateAchievements(QString achievementEntries);
+    /// In a world: sends the session's whole list, when it holds one for the signed-in user.
+    void UploadAchievements();
+
     /// Raised with the application's own version as a start scene opens; the version labels listen to it.
     static LocalAppVersionEvent& onLocalAppVersionRead();
 
@@ -256,6 +295,10 @@ private:
     /// Logs a failed request's error text and body.
     static void LogFailure(const Reply& reply);
     void ShowStartPanel();
+
+    struct CardShare;
+    Routine ShareRequest(CardShare share, QString whomID, TextAction action);
+    Routine CardRetrieval(CardShare share, QString whomID, CardAction action);
 
     /// A public address look-up is under way; the banned-address check waits for it.
     bool ipLookupPending = false;

@@ -1,6 +1,7 @@
 #include "services/backend/Backend.h"
 
 #include "services/backend/Accounts.h"
+#include "services/backend/AchievementRoutes.h"
 #include "services/core/HttpService.h"
 #include "services/core/Store.h"
 
@@ -184,4 +185,5 @@ void Backend::Register(HttpService& http, Store& store)
     http.Route(Method::Post, "/api/addbanip", SignedIn(store, AddBannedAddress));
     http.Route(Method::Post, "/api/banplayer", SignedIn(store, BanPlayer));
     http.Route(Method::Get, "/ip", AddressEcho);
+    AchievementRoutes::Register(http, store);
 }

@@ -8,7 +8,7 @@ class Store;
 ///
 ///   POST /auth/token, GET /auth/me, POST /portal/world/getWorldSettings,
 ///   POST /api/getWorldTotalLimit, /api/getSceneLimits, /api/getAppVersion, GET /api/getWorldsScenes,
-///   GET /api/checkbannedips, POST /api/addbanip, /api/banplayer, GET /ip
+///   GET /api/checkbannedips, POST /api/addbanip, /api/banplayer, GET /ip, and the achievement routes
 namespace Backend {
 
 void Register(HttpService& http, Store& store);

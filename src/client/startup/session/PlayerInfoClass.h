@@ -48,7 +48,9 @@ struct PlayerInfoClass {
     static inline bool connectionErrorState = false;
     /// What the connection-error notice says: why the last entry into a world failed.
     static inline TextFieldTypes connectionErrorText = TextFieldTypes::ConnectionError_Text;
+    /// The achievement progress loaded for `achievementsAccount`; another account's sign-in does not use it.
     static inline std::shared_ptr<Achievements> achievements;
+    static inline QString achievementsAccount;
 
     // Where the user is and goes
     static inline QString addressableSceneLabel = "";

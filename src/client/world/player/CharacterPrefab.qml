@@ -29,9 +29,38 @@ Node {
         pdfViewImage: slidePreview
         uploadErrorCanvas: uploadError
         pdfLoadingBar: loadingBar
+        notificationContent: social.notices
+        goSit: seatButtons.sitButton
+        goStand: seatButtons.standButton
+        goDanceTypes: seatButtons.danceButtons
+        navMeshGuide: guide
+        zoneButtonsPanel: locationList.panel
     }
 
     LoadAvatar {
+    }
+
+    // Asks the portal about business cards and achievements; only the local copy's requests go out.
+    APIManager {
+        id: backend
+
+        playerManager: hub
+        isBot: false
+    }
+
+    NavMeshGuide {
+        id: guide
+
+        line: guideLine
+    }
+
+    GuideLine {
+        id: guideLine
+    }
+
+    AchievementManagerQuorlin {
+        apiManager: backend
+        uiAchievementDisplay: achievementPopup.display
     }
 
     MeshEnabler {
@@ -58,7 +87,7 @@ Node {
     AnimatorView {
         id: motion
 
-        parameters: ["Speed", "TurningSpeed", "StandingTop", "StandingBottom", "SittingTop", "SittingBottom", "Dance_Twist", "Dance_HandsUp"]
+        parameters: ["Speed", "TurningSpeed", "StandingTop", "StandingBottom", "SittingTop", "SittingBottom", "Sit", "Dance_Twist", "Dance_HandsUp"]
         triggers: ["Wave", "Clap", "PointOut1", "PointOut2", "PointOut3", "HandUp", "Dance_YMCA", "Dance_Twist2", "Dance_MessAround", "SquatGym", "PushUpGym", "Smile", "Like", "Love", "Laugh", "Surprised"]
     }
 
@@ -96,8 +125,24 @@ Node {
 
         // Interface units at 6 mm each: the Billboard sizes its node as a quad 100 units wide.
         Billboard {
+            id: plateFacing
+
             width: 0.6
             height: 0.6
+        }
+
+        // Far names in 2D voice grow and rise a little, so that they stay legible over a crowd.
+        LookAtPlayerName {
+            playerManager: hub
+            billboard: plateFacing
+            playerName: nameText
+            companyName: companyText
+            distanceCurve: Curve {
+                keys: [Qt.point(0, 1), Qt.point(6, 1), Qt.point(15, 1.6), Qt.point(30, 2.4)]
+            }
+            namePlatePositionCurve: Curve {
+                keys: [Qt.point(0, 0), Qt.point(6, 0), Qt.point(15, 0.25), Qt.point(30, 0.6)]
+            }
         }
 
         Column {
@@ -207,6 +252,12 @@ Node {
             id: quickActions
         }
 
+        SocialPanels {
+            id: social
+
+            hub: hub
+        }
+
         SlidePreview {
             id: slidePreview
         }
@@ -221,6 +272,20 @@ Node {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 84
+        }
+
+        SeatButtons {
+            id: seatButtons
+
+            hub: hub
+        }
+
+        AchievementPopup {
+            id: achievementPopup
+        }
+
+        LocationList {
+            id: locationList
         }
     }
 }

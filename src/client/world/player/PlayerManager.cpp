@@ -10,6 +10,7 @@
 #include "client/world/channel/WebSocketClient.h"
 #include "client/world/control/ThirdPersonControllerScript.h"
 #include "client/world/scene/SceneController.h"
+#include "client/world/seats/SeatObjScript.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/device/Preferences.h"
@@ -160,6 +161,9 @@ void PlayerManager::StartLocal()
         break;
     default: translationChannel = TRANSLATION_CHANNEL::Default;
     }
+    seatObjList = GameObject::FindAllWithTag("SeatObjects");
+    if (basicMode)
+        sitOnBasicMode();
     userPrivilege = RoleText(PlayerInfoClass::privilege);
 }
 
@@ -446,6 +450,16 @@ void PlayerManager::AttachAvatar(GameObject builtAvatar)
     playerAnimator = avatar.GetInChildren<Animator>(Inactive::Include);
     if (personControllerScript)
         personControllerScript->avatarAnimator = playerAnimator;
+    // The avatar takes up the pose that its player already holds: a seat taken before it was built, or, on a remote
+    // copy, whatever the stream has carried so far.
+    if (playerAnimator && IsLocal() && isSitting && seatObjScript) {
+        playerAnimator->SetBool(seatObjScript->SeatAnim, true);
+        CallLater(float(Random::Range(kPoseDelayLow, kPoseDelayHigh)), &PlayerManager::RandomSittingTopAnimation);
+        CallLater(float(Random::Range(kPoseDelayLow, kPoseDelayHigh)), &PlayerManager::RandomSittingBottomAnimation);
+    }
+    if (playerAnimator && !IsLocal() && animatorView)
+        for (const QString& name : animatorView->parameters)
+            ForwardAnimatorParameter(name);
     CallLater(1, &PlayerManager::AnimatorRebind);
     if (avatarView && avatarViewID > 0 && avatarView->ViewId() == 0)
         avatarView->SetViewId(avatarViewID);

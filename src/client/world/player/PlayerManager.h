@@ -11,9 +11,11 @@ class Animator;
 class AnimatorView;
 class CoroutineQueueActive;
 class LoadAvatar;
+class NavMeshGuide;
 class NetworkView;
 class PresentationManager;
 class SceneSettings;
+class SeatObjScript;
 class SlideSyncScript;
 class ThirdPersonControllerScript;
 Q_MOC_INCLUDE("client/backend/APIManager.h")
@@ -23,6 +25,8 @@ Q_MOC_INCLUDE("net/rooms/AnimatorView.h")
 Q_MOC_INCLUDE("client/world/control/ThirdPersonControllerScript.h")
 Q_MOC_INCLUDE("client/stage/presenter/PresentationManager.h")
 Q_MOC_INCLUDE("client/stage/slides/SlideSyncScript.h")
+Q_MOC_INCLUDE("client/world/seats/SeatObjScript.h")
+Q_MOC_INCLUDE("client/world/navigation/NavMeshGuide.h")
 
 /// The hub of a player object. Every client holds one copy per participant: the copy whose network view this client
 /// owns acts for the user, every other copy mirrors a remote participant from the stream and from remote calls.
@@ -78,6 +82,17 @@ class PlayerManager : public NetworkBehaviour {
     SCENE_VALUE(float, sceneGreeterTime, 4.0f)
     /// The streamed animation parameters of the player object, which remote copies hand to their avatar's animator.
     SCENE_OPTIONAL_REF(AnimatorView, animatorView)
+    // Sitting and dancing: the buttons that the hub shows and hides (any of them may be left out)
+    SCENE_OPTIONAL_OBJECT(GameObject, goSit)
+    SCENE_OPTIONAL_OBJECT(GameObject, goStand)
+    SCENE_OPTIONAL_OBJECT(GameObject, goRaiseHand)
+    SCENE_OPTIONAL_OBJECT(GameObject, goPresentationCam)
+    SCENE_OPTIONAL_OBJECT(GameObject, goPresentationWideCam)
+    SCENE_OPTIONAL_OBJECT(GameObject, zoneButtonsPanel)
+    /// The five dance buttons, shown inside dance areas and while standing in a dancing scene.
+    SCENE_LIST(GameObject, goDanceTypes)
+    /// The path guide on the player object, which leads the local player to a place or a participant.
+    SCENE_OPTIONAL_REF(NavMeshGuide, navMeshGuide)
 
 public:
     /// How long an emoticon effect stays over the head.
@@ -168,6 +183,42 @@ public:
     /// The avatar's first-person-camera-hidden parts and its microphone, once built.
     GameObject microphoneModel;
 
+    // Sitting, poses and dance areas (PlayerSeating.cpp)
+    /// A free seat is in reach.
+    bool isSitableArea = false;
+    bool sitAnimStarted = false;
+    /// The sit button was pressed; the next physics step with the seat in reach seats the player.
+    bool sitButClicked = false;
+    /// The seat in reach or in use, or null.
+    Ref<SeatObjScript> seatObjScript;
+    /// The scene's seats (objects tagged "SeatObjects"), found when the local player starts.
+    std::vector<GameObject> seatObjList;
+    /// Inside a dance area.
+    bool onDanceArea = false;
+    static constexpr int kPoseDelayLow = 10;
+    static constexpr int kPoseDelayHigh = 80;
+    static constexpr int kStandingBottomDelayHigh = 40;
+    static constexpr float kStandUpSeconds = 2.0f;
+    static constexpr float kSittingDrawSeconds = 7.5f;
+    /// How many seats basic mode draws at most before it leaves the player standing.
+    static constexpr int kBasicModeDraws = 64;
+    Q_INVOKABLE void ButSitClickEvent();
+    Q_INVOKABLE void ButStandClickEvent();
+    Q_INVOKABLE void RaiseHandEvent();
+    /// Starts a dance: `parameter` is the avatar's flag of it, or, when `flag` is false, its trigger.
+    Q_INVOKABLE void DanceEvent(const QString& parameter, bool flag);
+    Q_INVOKABLE void StandClapEvent();
+    Q_INVOKABLE void StandWaveEvent();
+    Q_INVOKABLE void SitClapEvent();
+    Q_INVOKABLE void RandomSittingTopAnimation();
+    Q_INVOKABLE void RandomSittingBottomAnimation();
+    Q_INVOKABLE void RandomSittingDrawAnimation();
+    Q_INVOKABLE void DisableDrawAnimation();
+    /// Seats the player on a free seat drawn at random; with none free the player stays standing.
+    Q_INVOKABLE void sitOnBasicMode();
+    Q_INVOKABLE void standUpDelay() { isSitting = false; }
+    Q_INVOKABLE void zoomCameraLayerDelay() { }
+
     // Microphone
     Q_INVOKABLE void MuteEvent();
     Q_INVOKABLE void UnMuteEvent();
@@ -211,6 +262,28 @@ public:
     Q_INVOKABLE void SuprisedEmoticonBtnEvent();
     Q_INVOKABLE void RaiseHandEmoticonBtnEvent();
 
+    // Chat and business cards (PlayerSocialCalls.cpp). The line handlers run on the sender's copy of the hub, the
+    // card handlers on the receiver's own hub; each drops a call whose claimed sender is not the one that sent it.
+    Q_INVOKABLE REMOTE_CALL void SendChatMessage(QString sender, QString message);
+    Q_INVOKABLE REMOTE_CALL void SendMessagePrivate(QString sender, QString message, QString receiver);
+    Q_INVOKABLE REMOTE_CALL void ProfileRequestEvent(QString requesterId);
+    Q_INVOKABLE REMOTE_CALL void ProfileLeftRequestEvent(QString requesterId);
+    Q_INVOKABLE REMOTE_CALL void ProfileRequestAcceptedEvent(QString accountId, QString playerId);
+    Q_INVOKABLE REMOTE_CALL void ProfileLeftRequestAcceptedEvent(QString playerId);
+    Q_INVOKABLE REMOTE_CALL void ProfileRequestDeclineEvent(QString playerId);
+    /// Sends the line to everyone in the room, the sender included.
+    void SendChatMessageEvent(const QString& senderName, const QString& message);
+    /// Sends the whisper to every participant whose nickname without blanks is `receiverPlayerName`, ignoring case,
+    /// and shows it here once for each of them.
+    void SendChatMessagePrivate(const QString& senderName, const QString& message, const QString& receiverPlayerName);
+    void PlayerAlreadyHaveProfile(const QString& playerid);
+    /// Opens a received card under the player's interface.
+    void GetUserProfile(const Json& card, const QString& playerid);
+    /// The local user's hub, or null outside a room.
+    static PlayerManager* Local();
+    /// Where the local player's notices stack, newest first.
+    SCENE_OPTIONAL_OBJECT(GameObject, notificationContent)
+
     // Travel and leaving
     /// Stores the target area in the session and leaves, so that the start scene reconnects into it.
     void JoinRoom(const QString& roomID, const QString& sceneName, const QString& oldRoomID);
@@ -227,6 +300,9 @@ protected:
     void OnStart() override;
     void OnDestroy() override;
     void OnCollisionEnter(GameObject other) override;
+    void OnTriggerEnter(GameObject other) override;
+    void OnTriggerStay(GameObject other) override;
+    void OnTriggerExit(GameObject other) override;
 
 private:
     void OnFrame() override;
@@ -260,9 +336,27 @@ private:
     /// Broadcasts an emoticon from the local hub to everyone in the room, itself included.
     void Broadcast(const char* call);
     void ShowEmoticon(const QString& effect, bool raised);
+    /// The call being carried out came from the owner of this copy, who claims to be `name`.
+    bool SentByOwnerNamed(const QString& name) const;
+    /// The hub `playerId` of the call's real sender; null when the sender does not own it.
+    PlayerManager* SenderHub(const QString& playerId) const;
+    void ShowNotice(const QString& templateName, PlayerManager* sender, const QString& name, int goal,
+                    const QString& message);
+    void InfoNotice(const QString& message);
+    static void RowAnswered(const QString& playerId);
     /// Whether the sender of the call being carried out holds a control that the call needs.
     bool SenderMay(RoleControl control) const;
     std::vector<GameObject> RoleIcons() const;
     void ForwardAnimatorParameter(const QString& name);
+    // Sitting
+    void SeatInReach(GameObject trigger);
+    void LeaveSeatReach();
+    void SitDown(GameObject trigger);
+    void ShowDanceButtons(bool shown);
+    bool Dancing() const;
+    bool DrawingActive() const;
+    void SetAnimatorBool(const QString& name, bool value);
+    void SetAnimatorInteger(const QString& name, int value);
+    void SetAnimatorTrigger(const QString& name);
     void ForwardAnimatorTrigger(const QString& name);
 };
