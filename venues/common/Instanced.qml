@@ -14,33 +14,20 @@ Node {
     property real roughness: 0.8
     property real glow: 0
 
-    Node {
-        id: spots
-
-        Repeater3D {
-            model: root.places
-
-            Node {
-                required property var modelData
-                property color tint: modelData.tint !== undefined ? modelData.tint : root.color
-
-                position: Qt.vector3d(modelData.x, modelData.y !== undefined ? modelData.y : 0, modelData.z)
-                eulerRotation.y: modelData.yaw !== undefined ? modelData.yaw : 0
-                scale: Qt.vector3d((modelData.w !== undefined ? modelData.w : 1) / 100, (modelData.h !== undefined ? modelData.h : 1) / 100, (modelData.d !== undefined ? modelData.d : 1) / 100)
-            }
+    Model {
+        source: root.shape
+        instancing: NodeInstancing {
+            places: root.places
+            color: root.color
+            // The built-in shapes are 100 units across.
+            scale: Qt.vector3d(0.01, 0.01, 0.01)
         }
-        Model {
-            source: root.shape
-            instancing: NodeInstancing {
-                source: spots
+        materials: [
+            PrincipledMaterial {
+                baseColor: "#FFFFFF"
+                roughness: root.roughness
+                emissiveFactor: Qt.vector3d(root.glow, root.glow, root.glow)
             }
-            materials: [
-                PrincipledMaterial {
-                    baseColor: "#FFFFFF"
-                    roughness: root.roughness
-                    emissiveFactor: Qt.vector3d(root.glow, root.glow, root.glow)
-                }
-            ]
-        }
+        ]
     }
 }

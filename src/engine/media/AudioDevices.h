@@ -12,6 +12,7 @@ namespace Audio {
 inline constexpr int kRate = 48000;
 /// 20 ms, the voice layer's frame.
 inline constexpr int kFrame = kRate / 50;
+inline constexpr int kFrameMs = 1000 * kFrame / kRate;
 } // namespace Audio
 
 /// A source of microphone samples. It is made, started, read and stopped on one thread, which runs an event loop.

@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr qsizetype kSampleBytes = sizeof(qint16);
+
 QAudioFormat Format()
 {
     QAudioFormat format;
@@ -48,8 +50,8 @@ bool MachineMicrophone::Start(QString& error)
         return false;
     }
     source = std::make_unique<QAudioSource>(device, Format());
-    // A small buffer keeps the delay of capture low.
-    source->setBufferSize(Audio::kFrame * 2 * 2);
+    // A small buffer, two frames, keeps the delay of capture low.
+    source->setBufferSize(Audio::kFrame * 2 * kSampleBytes);
     stream = source->start();
     if (!stream) {
         error = "the microphone " + device.description() + " could not be opened";
@@ -63,7 +65,7 @@ qsizetype MachineMicrophone::Read(qint16* into, qsizetype max)
 {
     if (!stream)
         return 0;
-    return qMax<qint64>(0, stream->read(reinterpret_cast<char*>(into), max * 2)) / 2;
+    return qMax<qint64>(0, stream->read(reinterpret_cast<char*>(into), max * kSampleBytes)) / kSampleBytes;
 }
 
 void MachineMicrophone::Stop()
@@ -91,7 +93,7 @@ bool MachineSpeaker::Start(QString& error)
         return false;
     }
     sink = std::make_unique<QAudioSink>(device, Format());
-    sink->setBufferSize(Audio::kRate / 1000 * kBufferMs * 2);
+    sink->setBufferSize(Audio::kRate / 1000 * kBufferMs * kSampleBytes);
     stream = sink->start();
     if (!stream) {
         error = "the speaker " + device.description() + " could not be opened";
@@ -103,13 +105,13 @@ bool MachineSpeaker::Start(QString& error)
 
 qsizetype MachineSpeaker::Free()
 {
-    return sink && stream ? sink->bytesFree() / 2 : 0;
+    return sink && stream ? sink->bytesFree() / kSampleBytes : 0;
 }
 
 void MachineSpeaker::Write(const qint16* samples, qsizetype count)
 {
     if (stream)
-        stream->write(reinterpret_cast<const char*>(samples), count * 2);
+        stream->write(reinterpret_cast<const char*>(samples), count * kSampleBytes);
 }
 
 void MachineSpeaker::Stop()

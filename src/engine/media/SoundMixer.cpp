@@ -1,12 +1,12 @@
 #include "engine/media/SoundMixer.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/WorkerThread.h"
 #include "engine/media/GeneratedAudio.h"
 
 #include <QAudioDevice>
 #include <QCoreApplication>
 #include <QMediaDevices>
-#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -59,17 +59,11 @@ void SoundMixer::Shutdown()
     SoundMixer& mixer = Instance();
     if (!mixer.thread)
         return;
-    QMetaObject::invokeMethod(
-        mixer.core,
-        [&mixer] {
-            if (mixer.output)
-                mixer.output->Stop();
-            mixer.output.reset();
-            delete std::exchange(mixer.core, nullptr);
-        },
-        Qt::BlockingQueuedConnection);
-    mixer.thread->quit();
-    mixer.thread->wait();
+    mixer.thread->Stop([&mixer] {
+        if (mixer.output)
+            mixer.output->Stop();
+        mixer.output.reset();
+    });
     mixer.thread.reset();
 }
 
@@ -82,22 +76,16 @@ void SoundMixer::Begin()
 {
     // Qt's media backend is made on first use, and belongs to the thread that made it; that should be the caller's.
     QMediaDevices::audioOutputs();
-    thread = std::make_unique<QThread>();
-    thread->setObjectName("sound");
-    thread->start(QThread::TimeCriticalPriority);
-    core = new QObject;
-    core->moveToThread(thread.get());
-    QMetaObject::invokeMethod(
-        core,
-        [this] {
-            auto* timer = new QTimer(core);
-            timer->setTimerType(Qt::PreciseTimer);
-            timer->setInterval(kBlock * 1000 / Audio::kRate);
-            connect(timer, &QTimer::timeout, core, [this] { Pump(); });
-            timer->start();
-            Open();
-        },
-        Qt::BlockingQueuedConnection);
+    thread = std::make_unique<WorkerThread>("sound", QThread::TimeCriticalPriority);
+    QObject* core = thread->Context();
+    thread->Await([this, core] {
+        auto* timer = new QTimer(core);
+        timer->setTimerType(Qt::PreciseTimer);
+        timer->setInterval(kBlock * 1000 / Audio::kRate);
+        connect(timer, &QTimer::timeout, core, [this] { Pump(); });
+        timer->start();
+        Open();
+    });
     connect(&AudioDevices::Instance(), &AudioDevices::speakerChanged, core, [this] { Open(); });
 }
 

@@ -11,7 +11,7 @@
 #include <mutex>
 #include <vector>
 
-class QThread;
+class WorkerThread;
 
 /// Something that plays through the mixer. `MixInto` runs on the mixer's thread: it adds its next `count` samples
 /// (full scale is 1) to `mix`, and must not block.
@@ -77,9 +77,8 @@ private:
     static void Shutdown();
 
     std::once_flag started;
-    std::unique_ptr<QThread> thread;
-    /// Lives on the mixer's thread.
-    QObject* core = nullptr;
+    /// Null until started and after the application's end.
+    std::unique_ptr<WorkerThread> thread;
     std::unique_ptr<AudioOutput> output;
     mutable std::mutex lock;
     struct Entry {

@@ -33,25 +33,39 @@ void CollectPlaces(const QQuick3DObject& parent, QList<const QQuick3DNode*>& pla
     }
 }
 
+/// A number of a listed place, or `fallback` where it has none.
+float Number(const QVariantMap& place, const char* name, float fallback)
+{
+    const QVariant value = place.value(QLatin1String(name));
+    return value.isValid() ? value.toFloat() : fallback;
+}
+
 } // namespace
 
 QByteArray NodeInstancing::getInstanceBuffer(int* instanceCount)
 {
     QByteArray buffer;
     int count = 0;
-    QList<const QQuick3DNode*> places;
-    if (source)
-        CollectPlaces(*source, places);
-    for (const QQuick3DNode* node : std::as_const(places)) {
-        const QQuaternion rotation = node->rotation();
-        const QVector3D position = node->position() + rotation * (offset * node->scale());
+    const auto add = [&](QVector3D position, QQuaternion rotation, QVector3D size, const QVariant& tint) {
         // A place may carry a colour of its own, so that one call draws a varied row.
-        const QVariant tint = node->property("tint");
-        const QColor shade = tint.canConvert<QColor>() ? tint.value<QColor>() : color;
+        const QColor shade = tint.isValid() && tint.canConvert<QColor>() ? tint.value<QColor>() : color;
         const InstanceTableEntry entry =
-            calculateTableEntryFromQuaternion(position, scale * node->scale(), rotation, shade);
+            calculateTableEntryFromQuaternion(position + rotation * (offset * size), scale * size, rotation, shade);
         buffer.append(reinterpret_cast<const char*>(&entry), sizeof(entry));
         ++count;
+    };
+    if (!places.isEmpty()) {
+        for (const QVariant& item : std::as_const(places)) {
+            const QVariantMap place = item.toMap();
+            add(QVector3D(Number(place, "x", 0), Number(place, "y", 0), Number(place, "z", 0)),
+                QQuaternion::fromEulerAngles(0, Number(place, "yaw", 0), 0),
+                QVector3D(Number(place, "w", 1), Number(place, "h", 1), Number(place, "d", 1)), place.value("tint"));
+        }
+    } else if (source) {
+        QList<const QQuick3DNode*> nodes;
+        CollectPlaces(*source, nodes);
+        for (const QQuick3DNode* node : std::as_const(nodes))
+            add(node->position(), node->rotation(), node->scale(), node->property("tint"));
     }
     if (instanceCount)
         *instanceCount = count;

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QPointer>
 #include <QQuick3DInstancing>
+#include <QVariantList>
 #include <QVector3D>
 
 #include <QtQuick3D/private/qquick3dnode_p.h>
@@ -12,6 +13,10 @@
 /// (models among the children are not places); `offset` moves each copy in its place's own axes, and a place's own
 /// scale multiplies `scale`. A place with a `tint` property is drawn in that colour instead of `color`. Places are
 /// read again when the children change, not when a place moves.
+///
+/// Where nothing looks the places up (a skyline, rows of lamps), `places` lists them instead of `source`: each is a
+/// map of `x`, `y`, `z` in Qt's space, optional sizes `w`, `h`, `d` that multiply `scale` (1 where left out), a turn
+/// `yaw` in degrees about the vertical, and a `tint`. A non-empty list is used in place of `source`.
 class NodeInstancing : public QQuick3DInstancing {
     Q_OBJECT
     QML_ELEMENT
@@ -19,6 +24,7 @@ class NodeInstancing : public QQuick3DInstancing {
     Q_PROPERTY(QVector3D offset MEMBER offset NOTIFY changed)
     Q_PROPERTY(QVector3D scale MEMBER scale NOTIFY changed)
     Q_PROPERTY(QColor color MEMBER color NOTIFY changed)
+    Q_PROPERTY(QVariantList places MEMBER places NOTIFY changed)
 
 public:
     NodeInstancing();
@@ -40,4 +46,5 @@ private:
     QVector3D offset;
     QVector3D scale{1, 1, 1};
     QColor color = Qt::white;
+    QVariantList places;
 };

@@ -4,7 +4,6 @@
 #include "engine/media/SoundMixer.h"
 
 #include <QSslConfiguration>
-#include <QThread>
 #include <QTimer>
 #include <QWebSocket>
 
@@ -61,26 +60,17 @@ private:
 VoiceWorker::VoiceWorker(VoiceClient& client, Voice::Settings settings, std::map<quint32, int> volumes)
     : client(client), generation(client.generation), settings(std::move(settings)), volumes(std::move(volumes))
 {
-    thread = std::make_unique<QThread>();
-    thread->setObjectName("voice");
-    thread->start(QThread::HighPriority);
-    core = new QObject;
-    core->moveToThread(thread.get());
-    QMetaObject::invokeMethod(
-        core, [this] { Start(); }, Qt::BlockingQueuedConnection);
+    thread.Await([this] { Start(); });
 }
 
 VoiceWorker::~VoiceWorker()
 {
-    QMetaObject::invokeMethod(
-        core, [this] { Stop(); }, Qt::BlockingQueuedConnection);
-    thread->quit();
-    thread->wait();
+    thread.Stop([this] { Stop(); });
 }
 
 void VoiceWorker::Run(std::function<void()> work)
 {
-    QMetaObject::invokeMethod(core, std::move(work), Qt::QueuedConnection);
+    thread.Post(std::move(work));
 }
 
 void VoiceWorker::Post(std::function<void(VoiceClient&)> event)
@@ -104,19 +94,19 @@ void VoiceWorker::Follow(Voice::ConnectionState next)
 
 void VoiceWorker::Start()
 {
-    retry = new QTimer(core);
+    retry = new QTimer(thread.Context());
     retry->setSingleShot(true);
     retry->setInterval(kRetryMs);
-    QObject::connect(retry, &QTimer::timeout, core, [this] { Open(); });
-    leaveDeadline = new QTimer(core);
+    QObject::connect(retry, &QTimer::timeout, thread.Context(), [this] { Open(); });
+    leaveDeadline = new QTimer(thread.Context());
     leaveDeadline->setSingleShot(true);
     leaveDeadline->setInterval(kLeaveDeadlineMs);
-    QObject::connect(leaveDeadline, &QTimer::timeout, core, [this] { Finish(); });
-    ticker = new QTimer(core);
+    QObject::connect(leaveDeadline, &QTimer::timeout, thread.Context(), [this] { Finish(); });
+    ticker = new QTimer(thread.Context());
     ticker->setTimerType(Qt::PreciseTimer);
     ticker->setInterval(kTickMs);
-    QObject::connect(ticker, &QTimer::timeout, core, [this] { Tick(); });
-    QObject::connect(&AudioDevices::Instance(), &AudioDevices::microphoneChanged, core, [this] {
+    QObject::connect(ticker, &QTimer::timeout, thread.Context(), [this] { Tick(); });
+    QObject::connect(&AudioDevices::Instance(), &AudioDevices::microphoneChanged, thread.Context(), [this] {
         if (devicesOpen)
             OpenMicrophone();
     });
@@ -132,10 +122,9 @@ void VoiceWorker::Stop()
         microphone->Stop();
     microphone.reset();
     if (socket) {
-        socket->disconnect(core);
+        socket->disconnect(thread.Context());
         socket->abort();
     }
-    delete std::exchange(core, nullptr);
 }
 
 // Link
@@ -176,24 +165,25 @@ void VoiceWorker::Open()
         return;
     }
     if (socket) {
-        socket->disconnect(core);
+        socket->disconnect(thread.Context());
         socket->abort();
         socket->deleteLater();
     }
-    socket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, core);
+    socket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, thread.Context());
     // The default configuration carries the deployment's extra certificate; verification is never relaxed.
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
     tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
     socket->setSslConfiguration(tls);
     socket->setMaxAllowedIncomingMessageSize(Wire::kMaxMessage);
     QWebSocket* link = socket;
-    QObject::connect(link, &QWebSocket::connected, core, [this] { OnConnected(); });
-    QObject::connect(link, &QWebSocket::binaryMessageReceived, core, [this](const QByteArray& b) { Receive(b); });
-    QObject::connect(link, &QWebSocket::textMessageReceived, core, [this, link] {
+    QObject::connect(link, &QWebSocket::connected, thread.Context(), [this] { OnConnected(); });
+    QObject::connect(link, &QWebSocket::binaryMessageReceived, thread.Context(),
+                     [this](const QByteArray& b) { Receive(b); });
+    QObject::connect(link, &QWebSocket::textMessageReceived, thread.Context(), [this, link] {
         Post([](VoiceClient& c) { emit c.error(Voice::ProtocolError, Voice::Describe(Voice::ProtocolError)); });
         link->abort();
     });
-    QObject::connect(link, &QWebSocket::disconnected, core, [this, link] {
+    QObject::connect(link, &QWebSocket::disconnected, thread.Context(), [this, link] {
         if (link == socket)
             OnDisconnected();
     });
@@ -356,7 +346,7 @@ void VoiceWorker::Finish()
     joined = false;
     everJoined = false;
     if (socket) {
-        socket->disconnect(core);
+        socket->disconnect(thread.Context());
         socket->close();
         socket->deleteLater();
         socket = nullptr;
@@ -464,10 +454,10 @@ void VoiceWorker::Tick()
             CaptureFrame(frame);
         }
     }
-    const qint64 due = clock.elapsed() / 20 - mixedFrames;
+    const qint64 due = clock.elapsed() / Audio::kFrameMs - mixedFrames;
     if (due > kMaxLateFrames)
         mixedFrames += due - 1;
-    while (mixedFrames < clock.elapsed() / 20) {
+    while (mixedFrames < clock.elapsed() / Audio::kFrameMs) {
         MixFrame();
         ++mixedFrames;
     }

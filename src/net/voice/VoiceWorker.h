@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/WorkerThread.h"
 #include "net/voice/VoiceClient.h"
 #include "net/voice/VoiceDsp.h"
 #include "net/voice/wire/VoiceMessages.h"
@@ -13,7 +14,6 @@
 #include <memory>
 
 class AudioInput;
-class QThread;
 class QTimer;
 class QWebSocket;
 class PlayedSound;
@@ -75,9 +75,8 @@ private:
     VoiceClient& client;
     quint64 generation;
     Voice::Settings settings;
-    std::unique_ptr<QThread> thread;
-    /// Lives on the worker's thread; the socket and timers are its children.
-    QObject* core = nullptr;
+    /// The socket and timers are children of its context.
+    WorkerThread thread{"voice", QThread::HighPriority};
 
     // Link
     QPointer<QWebSocket> socket;
@@ -107,7 +106,6 @@ private:
     QTimer* ticker = nullptr;
     QElapsedTimer clock;
     qint64 mixedFrames = 0;
-    qint64 capturedFrames = 0;
 
     // Level reports
     int indicationMs = 0;

@@ -2,94 +2,20 @@
 
 #include "services/rooms/RoomHost.h"
 
-#include <QFile>
-#include <QSslCertificate>
-#include <QSslKey>
-#include <QThread>
-
-namespace {
-
-QByteArray Read(const QString& path, QString& error)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = path + " cannot be read: " + file.errorString();
-        return {};
-    }
-    return file.readAll();
-}
-
-} // namespace
-
-RoomService::RoomService() = default;
-
-RoomService::~RoomService()
-{
-    Stop();
-}
-
 bool RoomService::Start(quint16 wanted, const QString& certificateFile, const QString& keyFile)
 {
-    Stop();
-    error.clear();
-    const QByteArray certificateText = Read(certificateFile, error);
-    const QByteArray keyText = error.isEmpty() ? Read(keyFile, error) : QByteArray();
-    if (!error.isEmpty())
-        return false;
-    const QSslCertificate certificate(certificateText, QSsl::Pem);
-    QSslKey key(keyText, QSsl::Rsa, QSsl::Pem);
-    if (key.isNull())
-        key = QSslKey(keyText, QSsl::Ec, QSsl::Pem);
-    if (certificate.isNull() || key.isNull()) {
-        error = "the certificate or its key is not PEM that this program can read";
-        return false;
-    }
-    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-    tls.setLocalCertificate(certificate);
-    tls.setPrivateKey(key);
-    tls.setPeerVerifyMode(QSslSocket::VerifyNone);
-
-    thread = std::make_unique<QThread>();
-    thread->setObjectName("rooms");
-    thread->start();
-    anchor = std::make_unique<QObject>();
-    anchor->moveToThread(thread.get());
-    bool listening = false;
-    QString failure;
-    RoomHost* made = nullptr;
-    QMetaObject::invokeMethod(
-        anchor.get(),
-        [&] {
-            made = new RoomHost;
-            listening = made->Listen(wanted, tls, failure);
-            port = made->Port();
-        },
-        Qt::BlockingQueuedConnection);
-    host = made;
-    if (!listening) {
-        error = "cannot listen on port " + QString::number(wanted) + ": " + failure;
-        Stop();
-        return false;
-    }
-    return true;
+    return service.Start(
+        wanted, certificateFile, keyFile,
+        [](quint16 port, const QSslConfiguration& tls, quint16& taken, QString& failure) -> std::unique_ptr<QObject> {
+            auto host = std::make_unique<RoomHost>();
+            if (!host->Listen(port, tls, failure))
+                return nullptr;
+            taken = host->Port();
+            return host;
+        });
 }
 
 void RoomService::Stop()
 {
-    if (!thread)
-        return;
-    // The host and its sockets belong to the service's thread, so they end there; the anchor comes back to be freed.
-    QThread* caller = QThread::currentThread();
-    QMetaObject::invokeMethod(
-        anchor.get(),
-        [&] {
-            delete std::exchange(host, nullptr);
-            anchor->moveToThread(caller);
-        },
-        Qt::BlockingQueuedConnection);
-    anchor.reset();
-    thread->quit();
-    thread->wait();
-    thread.reset();
-    port = 0;
+    service.Stop();
 }

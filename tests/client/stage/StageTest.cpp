@@ -1,4 +1,5 @@
 #include "services/rooms/RoomsFixture.h"
+#include "support/PlayerStream.h"
 
 #include "client/stage/presenter/PresentationManager.h"
 #include "client/stage/slides/SlideSyncScript.h"
@@ -17,19 +18,7 @@ Wire::StreamChanges PeerStream(const QString& role, int isAnnouncer)
         Value(qint32(0)), Value(false),    Value("{}"),      Value(qint32(0)),           Value(true),  Value(false),
         Value("hall"),    Value(false),    Value(qint32(0)), Value("10.1.2.3"),          Value(role),  Value(qint32(1)),
     };
-    Wire::StreamChanges changes;
-    for (quint16 i = 0; i < std::size(values); ++i)
-        changes.emplace_back(i, values[i]);
-    // The pose, then the avatar's parameters and the counts of its triggers.
-    changes.emplace_back(18, Value(QVector3D(2, 0, 8)));
-    changes.emplace_back(19, Value(QQuaternion()));
-    const Value parameters[] = {Value(0.0f),      Value(0.0f),  Value(qint32(0)), Value(qint32(0)), Value(qint32(0)),
-                                Value(qint32(0)), Value(false), Value(false),     Value(false)};
-    for (const Value& parameter : parameters)
-        changes.emplace_back(quint16(changes.size()), parameter);
-    while (changes.size() < 18 + 2 + 9 + 16)
-        changes.emplace_back(quint16(changes.size()), Value(qint32(0)));
-    return changes;
+    return PlayerStream(values, QVector3D(2, 0, 8));
 }
 
 } // namespace

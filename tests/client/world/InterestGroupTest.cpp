@@ -1,4 +1,5 @@
 #include "services/rooms/RoomsFixture.h"
+#include "support/PlayerStream.h"
 
 #include "client/startup/session/PlayerInfoClass.h"
 #include "client/world/player/PlayerInterestGroupController.h"
@@ -11,7 +12,6 @@ namespace {
 /// The eighteen shared values of a peer's player, then its pose and the avatar's parameters.
 Wire::StreamChanges PeerStream(const QString& id)
 {
-    Wire::StreamChanges changes;
     const Value values[] = {
         Value(id),         Value("Co"),   Value("acc"),
         Value(qint32(0)),  Value(false),  Value(qint32(1)),
@@ -20,17 +20,7 @@ Wire::StreamChanges PeerStream(const QString& id)
         Value("hall"),     Value(false),  Value(qint32(0)),
         Value("10.0.0.1"), Value("user"), Value(qint32(9)),
     };
-    for (quint16 i = 0; i < std::size(values); ++i)
-        changes.emplace_back(i, values[i]);
-    changes.emplace_back(18, Value(QVector3D(1, 0, 0)));
-    changes.emplace_back(19, Value(QQuaternion()));
-    const Value parameters[] = {Value(0.0f),      Value(0.0f),  Value(qint32(0)), Value(qint32(0)), Value(qint32(0)),
-                                Value(qint32(0)), Value(false), Value(false),     Value(false)};
-    for (const Value& parameter : parameters)
-        changes.emplace_back(quint16(changes.size()), parameter);
-    while (changes.size() < 18 + 2 + 9 + 16)
-        changes.emplace_back(quint16(changes.size()), Value(qint32(0)));
-    return changes;
+    return PlayerStream(values, QVector3D(1, 0, 0));
 }
 
 } // namespace

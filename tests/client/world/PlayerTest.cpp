@@ -1,4 +1,5 @@
 #include "services/rooms/RoomsFixture.h"
+#include "support/PlayerStream.h"
 
 #include "client/startup/session/PlayerInfoClass.h"
 #include "client/world/channel/WebSocketClient.h"
@@ -37,19 +38,7 @@ Wire::StreamChanges PeerStream(const QString& role, int isAnnouncer = 0)
         role.isNull() ? Value() : Value(role),
         Value(qint32(9)),
     };
-    Wire::StreamChanges changes;
-    for (quint16 i = 0; i < std::size(values); ++i)
-        changes.emplace_back(i, values[i]);
-    // The pose, then the avatar's parameters and the counts of its triggers.
-    changes.emplace_back(18, Value(QVector3D(2, 0, 0)));
-    changes.emplace_back(19, Value(QQuaternion()));
-    const Value parameters[] = {Value(0.0f),      Value(0.0f),  Value(qint32(0)), Value(qint32(0)), Value(qint32(0)),
-                                Value(qint32(0)), Value(false), Value(false),     Value(false)};
-    for (const Value& parameter : parameters)
-        changes.emplace_back(quint16(changes.size()), parameter);
-    while (changes.size() < 18 + 2 + 9 + 16)
-        changes.emplace_back(quint16(changes.size()), Value(qint32(0)));
-    return changes;
+    return PlayerStream(values, QVector3D(2, 0, 0));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "services/rooms/RoomsFixture.h"
+#include "support/PlayerStream.h"
 
 #include "client/startup/session/PlayerInfoClass.h"
 #include "client/world/player/PlayerManager.h"
@@ -30,18 +31,9 @@ Wire::StreamChanges PeerStream(bool sitting, QVector3D at)
         Value(qint32(0)), Value(sitting),  Value("{}"),      Value(qint32(0)),  Value(false),  Value(false),
         Value("hall"),    Value(false),    Value(qint32(0)), Value("10.1.2.3"), Value("user"), Value(qint32(1)),
     };
-    Wire::StreamChanges changes;
-    for (quint16 i = 0; i < std::size(values); ++i)
-        changes.emplace_back(i, values[i]);
-    changes.emplace_back(18, Value(at));
-    changes.emplace_back(19, Value(QQuaternion()));
     const Value parameters[] = {Value(0.0f),      Value(0.0f),    Value(qint32(0)), Value(qint32(0)), Value(qint32(0)),
                                 Value(qint32(0)), Value(sitting), Value(false),     Value(false)};
-    for (const Value& parameter : parameters)
-        changes.emplace_back(quint16(changes.size()), parameter);
-    while (changes.size() < 18 + 2 + 9 + 16)
-        changes.emplace_back(quint16(changes.size()), Value(qint32(0)));
-    return changes;
+    return PlayerStream(values, at, parameters);
 }
 
 } // namespace

@@ -12,23 +12,17 @@ namespace {
 
 constexpr float kNoticeSeconds = 4;
 
-/// A notice in the user's language.
-void Notice(const QString& name, const char* english, const char* turkish)
-{
-    const bool inTurkish = LanguageSelectorObject::Shared().AppLanguageType() == AppLanguageTypes::TR;
-    ToastMessageController::Show(name + QString::fromUtf8(inTurkish ? turkish : english), kNoticeSeconds);
-}
-
 } // namespace
 
 void PlayerManager::JoinStage()
 {
     if (!sceneSettings || !sceneSettings->isPresentationSystemEnabled)
         return;
-    if (const GameObject canvas = GameObject::Find("PdfViewerCanvas", Inactive::Include))
+    if (const GameObject canvas = GameObject::Find(SlideSyncScript::kObjectName, Inactive::Include))
         slideSyncScript = canvas.Get<SlideSyncScript>();
     if (!slideSyncScript) {
-        Log::Error("The scene has the presentation system but no stage state on \"PdfViewerCanvas\"");
+        Log::Error("The scene has the presentation system but no stage state on \"" + SlideSyncScript::kObjectName
+                   + "\"");
         return;
     }
     presentationManager = Object().GetOrAdd<PresentationManager>();
@@ -45,13 +39,13 @@ void PlayerManager::FreeStage()
 void PlayerManager::AnnouncerOnScene(QString name)
 {
     if (IsLocal())
-        Notice(name, " is now the presenter.", " sunucu oldu.");
+        ToastMessageController::Show(name + Localized(" sunucu oldu.", " is now the presenter."), kNoticeSeconds);
 }
 
 void PlayerManager::AnnouncerLeftScene(QString name)
 {
     if (IsLocal())
-        Notice(name, " stopped presenting.", " sunuculuğu bıraktı.");
+        ToastMessageController::Show(name + Localized(" sunuculuğu bıraktı.", " stopped presenting."), kNoticeSeconds);
 }
 
 void PlayerManager::AssigneAnnouncer()

@@ -91,7 +91,7 @@ void PresentationManager::FindLocalObjects()
     announcerQuestion = GameObject::Find("AnnouncerQuestionCanvas", Inactive::Include);
     announcerQYes = GameObject::Find("Button_Question_Yes", Inactive::Include);
     announcerQNo = GameObject::Find("Button_Question_No", Inactive::Include);
-    pdfViewerController = GameObject::Find("PdfViewerCanvas");
+    pdfViewerController = GameObject::Find(SlideSyncScript::kObjectName);
     if (pdfViewerController)
         fileUploaderScript = pdfViewerController.Get<FileUploaderScript>();
     QorBlackLogo = GameObject::Find("QorBlackLogoStage", Inactive::Include);

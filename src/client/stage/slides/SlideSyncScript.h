@@ -27,6 +27,9 @@ class SlideSyncScript : public NetworkBehaviour, public SlideModeTarget {
 public:
     enum SlideMode { None = 0, Uploaded = 1, Loading = 2, Shown = 3 };
 
+    /// The scene object that holds the stage's state, its slide viewer and the uploader.
+    static inline const QString kObjectName = "PdfViewerCanvas";
+
     /// The bucket that slide files go to; a reader opens no link outside it.
     static constexpr auto kSlideBucket = "qor-file-share";
     /// The pause after a failed load before the next try.

@@ -98,7 +98,6 @@ bool FileUploaderScript::sendMyFileToS3(const QString& localFilePath, const QStr
     }
     const StorageAccount account{
         .endpoint = ExampleGlobals::storageServiceURL,
-        .region = "eu-central-1",
         .accessKeyId = ExampleGlobals::AwsAccessKeyID,
         .secretAccessKey = ExampleGlobals::AwsSecretAccessKey,
         .trustedCertificate = Tls::TrustedFile(),

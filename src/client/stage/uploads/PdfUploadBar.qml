@@ -1,7 +1,8 @@
 import QtQuick
 import Quorlin
 
-// The bar of a slide upload, "%42" over a filling track. The uploader shows it while the file goes up.
+// The bar of a slide upload, "%42" over a filling track, with a button that stops the upload. The uploader shows it
+// while the file goes up.
 Panel {
     id: root
 
@@ -36,7 +37,7 @@ Panel {
         anchors.verticalCenter: icon.verticalCenter
         size: Theme.captionSize
         color: Theme.mutedText
-        text: Language.pick("Sunum yükleniyor", "Uploading the slides")
+        text: Language.text(TextFieldTypes.Popup_UploadDocument)
     }
     IconButton {
         id: cancel

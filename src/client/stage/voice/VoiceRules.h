@@ -37,6 +37,7 @@ enum class Channel { General, Presenter, Group };
 /// The role set on the engine before a join; none keeps what it had.
 enum class Role { Keep, Broadcaster, Audience };
 
+/// How to join in one situation: which channel, with which role.
 struct Join {
     Channel channel = Channel::Group;
     Role role = Role::Keep;

@@ -388,8 +388,12 @@ Node {
             id: uploadError
         }
 
-        SlideLoadingBar {
+        PdfUploadBar {
             id: loadingBar
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 84
         }
 
         AchievementPopup {

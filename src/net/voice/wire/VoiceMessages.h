@@ -23,6 +23,8 @@ enum class Offline : quint8 { Quit = 0, Dropped = 1, BecameAudience = 2 };
 
 // Requests
 
+/// The first message of a link: the protocol it speaks and the application it belongs to. A link that sends anything
+/// else first is dropped; an unknown application is refused, then dropped.
 struct Hello {
     quint8 protocol = kProtocol;
     QString appId;
@@ -33,6 +35,7 @@ struct Hello {
     }
 };
 
+/// Enter `channel` in a role, leaving the one before; answered with `Joined`.
 struct Join {
     QString channel;
     quint8 role = quint8(Role::Broadcaster);
@@ -43,6 +46,7 @@ struct Join {
     }
 };
 
+/// Leave the channel; answered with `Left`, also when there was none.
 struct Leave {
     template <class A>
     void Fields(A&)
@@ -50,6 +54,7 @@ struct Leave {
     }
 };
 
+/// Change the role inside the channel.
 struct SetRole {
     quint8 role = quint8(Role::Broadcaster);
     template <class A>
@@ -59,6 +64,7 @@ struct SetRole {
     }
 };
 
+/// One Opus packet of the sender's frame `frame`; forwarded only from a broadcaster.
 struct Speak {
     quint32 frame = 0;
     QByteArray packet;
@@ -73,6 +79,7 @@ using Request = std::variant<Hello, Join, Leave, SetRole, Speak>;
 
 // Notices
 
+/// A request was refused; `code` is one of the codes above.
 struct Refused {
     qint32 code = 0;
     QString reason;
@@ -95,6 +102,7 @@ struct Joined {
     }
 };
 
+/// A broadcaster entered the channel, or an audience member became one.
 struct UserJoined {
     quint32 uid = 0;
     template <class A>
@@ -104,6 +112,7 @@ struct UserJoined {
     }
 };
 
+/// A broadcaster left, dropped, or became audience.
 struct UserOffline {
     quint32 uid = 0;
     quint8 reason = quint8(Offline::Quit);
@@ -114,6 +123,7 @@ struct UserOffline {
     }
 };
 
+/// The own leave has taken effect.
 struct Left {
     template <class A>
     void Fields(A&)
@@ -121,6 +131,7 @@ struct Left {
     }
 };
 
+/// The own role changed, as role bytes.
 struct RoleChanged {
     quint8 previous = 0;
     quint8 next = 0;
@@ -131,6 +142,7 @@ struct RoleChanged {
     }
 };
 
+/// A packet that the broadcaster `uid` spoke, as its `Speak` carried it.
 struct Heard {
     quint32 uid = 0;
     quint32 frame = 0;

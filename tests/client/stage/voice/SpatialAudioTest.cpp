@@ -1,4 +1,5 @@
 #include "services/rooms/RoomsFixture.h"
+#include "support/PlayerStream.h"
 
 #include "client/stage/voice/AgoraManager.h"
 #include "client/startup/session/PlayerInfoClass.h"
@@ -21,19 +22,7 @@ Wire::StreamChanges PeerStream(const QString& id, const QString& channel, int mo
         Value(channel),    Value(false),  Value(qint32(zone)),
         Value("10.0.0.1"), Value("user"), Value(qint32(9)),
     };
-    Wire::StreamChanges changes;
-    for (quint16 i = 0; i < std::size(values); ++i)
-        changes.emplace_back(i, values[i]);
-    changes.emplace_back(18, Value(QVector3D(x, 0, 0)));
-    changes.emplace_back(19, Value(QQuaternion()));
-    // The avatar's parameters, then the counts of its triggers.
-    const Value parameters[] = {Value(0.0f),      Value(0.0f),  Value(qint32(0)), Value(qint32(0)), Value(qint32(0)),
-                                Value(qint32(0)), Value(false), Value(false),     Value(false)};
-    for (const Value& parameter : parameters)
-        changes.emplace_back(quint16(changes.size()), parameter);
-    while (changes.size() < 18 + 2 + 9 + 16)
-        changes.emplace_back(quint16(changes.size()), Value(qint32(0)));
-    return changes;
+    return PlayerStream(values, QVector3D(x, 0, 0));
 }
 
 } // namespace
