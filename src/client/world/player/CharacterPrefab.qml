@@ -122,6 +122,10 @@ Node {
         ambientMusicClipFerolant: ["Song4.wav", "Song2.wav", "Song6.wav", "Song0.wav"]
         backgroundMusicSource: musicSource
         announceAudioSource: announceSource
+        vivoxChatCanvas: social.chatPanel
+        chatInputField: social.chatField
+        chatSubmitBtn: social.chatSubmit
+        openChatBtnObj: social.chatOpener
     }
 
     // The player's own sounds: the background music and the camera's shutter, heard only here.
@@ -378,6 +382,7 @@ Node {
             id: social
 
             hub: hub
+            actions: actions
         }
 
         SlidePreview {

@@ -8,6 +8,7 @@ Panel {
 
     required property PlayerManager hub
     required property CustomPhotonChatApp chat
+    required property UIActionsScript actions
     readonly property ScrollList entries: entries
     readonly property Item field: field
     readonly property Item submit: send
@@ -50,7 +51,7 @@ Panel {
         sprite: "icon:close"
         kind: Button.Quiet
         tip: Language.pick("Kapat", "Close")
-        onClicked: root.chat.CloseChat()
+        onClicked: root.actions.CloseChat()
     }
 
     ScrollList {

@@ -1,6 +1,7 @@
 #include "client/world/social/CustomPhotonChatApp.h"
 
 #include "client/startup/language/LanguageSelectorObject.h"
+#include "client/world/actions/UIActionsScript.h"
 #include "client/world/player/PlayerManager.h"
 #include "client/world/scene/SceneSettings.h"
 #include "engine/input/Input.h"
@@ -157,24 +158,10 @@ Routine CustomPhotonChatApp::CaretToEnd()
     uMessageField.SetProperty("cursorPosition", uMessageField.Text().size());
 }
 
-void CustomPhotonChatApp::OpenChat()
-{
-    chatPanel.SetActive(true);
-}
-
-void CustomPhotonChatApp::CloseChat()
-{
-    chatPanel.SetActive(false);
-}
-
-bool CustomPhotonChatApp::ChatOpen() const
-{
-    return chatPanel.ActiveSelf();
-}
-
 void CustomPhotonChatApp::StartWhisper(const QString& playerName)
 {
-    OpenChat();
+    if (playerManager->uiActions)
+        playerManager->uiActions->OpenChat();
     uMessageField.SetText("@" + QString(playerName).remove(' ') + " ");
     uMessageField.Focus();
     StartRoutine(CaretToEnd());

@@ -45,11 +45,8 @@ public:
     void AddTextEntry(const QString& line, bool whisper, const QString& receiver);
     void SendScrollRectToBottom();
 
-    /// The quick-action bar's chat switch: shows or hides the panel.
-    Q_INVOKABLE void OpenChat();
-    Q_INVOKABLE void CloseChat();
-    Q_INVOKABLE bool ChatOpen() const;
-    /// Opens the panel with "@" and the name without blanks, then a blank, ready to type a whisper.
+    /// Opens the panel through the quick-action bar with "@" and the name without blanks, then a blank, ready to type a
+    /// whisper.
     void StartWhisper(const QString& playerName);
 
 protected:

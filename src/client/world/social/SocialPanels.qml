@@ -6,6 +6,7 @@ Item {
     id: root
 
     required property PlayerManager hub
+    required property UIActionsScript actions
     readonly property Item notices: noticeColumn
     // For the quick-action bar's chat switch: the panel it shows, its field and send button, and this opener.
     readonly property CustomPhotonChatApp chat: chat
@@ -16,8 +17,8 @@ Item {
 
     anchors.fill: parent
 
-    // On this always-shown item, so that it hears the chat while the panel is closed. The quick-action bar's chat
-    // switch calls its OpenChat and CloseChat.
+    // On this always-shown item, so that it hears the chat while the panel is closed. The quick-action bar opens and
+    // closes the panel.
     CustomPhotonChatApp {
         id: chat
 
@@ -34,9 +35,10 @@ Item {
 
         hub: root.hub
         chat: chat
+        actions: root.actions
     }
 
-    // Opens and closes the chat until the quick-action bar carries its own switch.
+    // The quick-action bar's chat switch; it hides while the panel is open, which has its own close button.
     IconButton {
         id: chatOpener
 
@@ -48,7 +50,7 @@ Item {
         height: Theme.controlHeight
         sprite: "icon:chat"
         tip: Language.pick("Sohbet", "Chat")
-        onClicked: chat.ChatOpen() ? chat.CloseChat() : chat.OpenChat()
+        onClicked: root.actions.OpenChat()
     }
 
     Panel {
