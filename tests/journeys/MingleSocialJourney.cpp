@@ -178,7 +178,7 @@ TEST(journey, mingle_plates)
                && ada.Property("UserList", "contentHeight").get<double>() > 50.0 * kVisitors;
     });
     ada.WaitFrames(200);
-    ada.Click("BTN_CloseChat");
+    ada.Click("BTN_Chat");
     ada.Picture("crowd-desktop");
     ada.Resize(844, 390);
     ada.WaitFrames(30);

@@ -269,12 +269,13 @@ void VoiceWorker::Handle(const VoiceWire::Joined& notice)
     const QString channel = notice.channel;
     const int elapsed = int(joinClock.elapsed());
     const quint32 id = uid;
+    // Connected before the join is told, so that whoever hears of the join reads the state it brought.
+    Follow(Voice::ConnectionState::Connected);
     Post([channel, id, elapsed](VoiceClient& c) {
         c.localUid = id;
         c.channel = channel;
         emit c.joinChannelSuccess(channel, id, elapsed);
     });
-    Follow(Voice::ConnectionState::Connected);
     speakers.clear();
     for (quint32 other : notice.broadcasters) {
         speakers[other];

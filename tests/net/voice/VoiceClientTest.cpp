@@ -268,7 +268,7 @@ TEST_F(VoiceClientTest, ALinkThatDropsIsReportedAndJoinedAgainWhenTheServiceIsBa
     // The service is new, so it hands out the first id again.
     ASSERT_TRUE(Eventually([&] { return Of(client).lines.count("joined hall as 1") == 2; }, 20s));
     EXPECT_EQ(Of(client).lines.mid(Of(client).lines.indexOf("RECONNECTING")),
-              QStringList({"RECONNECTING", "joined hall as 1", "CONNECTED"}));
+              QStringList({"RECONNECTING", "CONNECTED", "joined hall as 1"}));
 
     // A leave that the service cannot hear still ends disconnected.
     service.Stop();
