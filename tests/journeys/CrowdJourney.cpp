@@ -13,15 +13,7 @@ constexpr int kVisitors = 10;
 TEST(journey, crowd)
 {
     LocalServices services;
-    const QStringList accounts = services.VisitorEmails();
-    std::vector<std::unique_ptr<Client>> crowd;
-    for (int i = 0; i < kVisitors; ++i) {
-        // Each on an account of its own, as `scripts/run` gives them.
-        Json automated = ClientDeployment(services);
-        automated["automatedVisitor"] = true;
-        automated["services"]["testAccountEmails"] = Json::array({accounts[i % accounts.size()]});
-        crowd.push_back(std::make_unique<Client>(QString("visitor%1").arg(i), automated, Client::Display::None));
-    }
+    const auto crowd = AutomatedVisitors(services, kVisitors);
 
     Client ada("ada", ClientDeployment(services));
     SignIn(ada, "user@quorlin.test", services.Password());

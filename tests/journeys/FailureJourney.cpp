@@ -57,15 +57,6 @@ TEST(journey, brokenVenue)
 
 namespace {
 
-/// Enters the foyer and waits for the own player; returns its user id.
-QString Enter(Client& client)
-{
-    client.Click("BTN_Start");
-    client.WaitForScene("Foyer");
-    client.WaitUntil("the own player", [&] { return !TextOf(client.Ask("room"), "me").isEmpty(); });
-    return TextOf(client.Ask("room"), "me");
-}
-
 /// The role that `client` has heard for the player `id`.
 QString RoleOf(Client& client, const QString& id)
 {

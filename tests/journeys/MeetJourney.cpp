@@ -9,34 +9,6 @@ namespace {
 /// A step longer than this, between two of the watcher's frames, is looked at as a possible jump.
 constexpr float kLongestStep = 0.5f;
 
-QVector3D Vector(const Json& xyz)
-{
-    return {xyz.at(0).get<float>(), xyz.at(1).get<float>(), xyz.at(2).get<float>()};
-}
-
-/// A visitor in the room: the user id that names their player object.
-QString Me(Client& client)
-{
-    return TextOf(client.Ask("room"), "me");
-}
-
-/// Whether the client holds the player `id` with its avatar built.
-bool Built(Client& client, const QString& id)
-{
-    return client.Ask("players").value(id.toStdString(), Json::object()).value("built", false);
-}
-
-/// Enters the foyer from the start panel and waits for the visitor's own player object.
-QString Enter(Client& client)
-{
-    client.Click("BTN_Start");
-    client.WaitForScene("Foyer");
-    client.WaitUntil("the own player", [&] { return TextOf(client.Ask("room"), "me") != ""; });
-    const QString me = Me(client);
-    client.WaitUntil("the own avatar", [&] { return Built(client, me); });
-    return me;
-}
-
 /// Whether `client` sees the player of `other`, built from the description `other` signed in with.
 bool Sees(Client& client, Client& other, const QString& id)
 {

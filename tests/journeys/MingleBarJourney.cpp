@@ -4,23 +4,10 @@
 
 namespace {
 
-QString Me(Client& client)
+/// Enters the foyer and waits for the quick-action bar too.
+QString EnterWithBar(Client& client)
 {
-    return TextOf(client.Ask("room"), "me");
-}
-
-bool Built(Client& client, const QString& id)
-{
-    return client.Ask("players").value(id.toStdString(), Json::object()).value("built", false);
-}
-
-QString Enter(Client& client)
-{
-    client.Click("BTN_Start");
-    client.WaitForScene("Foyer");
-    client.WaitUntil("the own player", [&] { return Me(client) != ""; });
-    const QString me = Me(client);
-    client.WaitUntil("the own avatar", [&] { return Built(client, me); });
+    const QString me = Enter(client);
     client.WaitFor("BTN_Wave");
     return me;
 }
@@ -105,9 +92,9 @@ TEST(journey, mingle_bar)
     SignIn(ada, "admin@quorlin.test", services.Password());
     SignIn(bora, visitors[0], services.Password());
     SignIn(cem, visitors[1], services.Password());
-    const QString adaId = Enter(ada);
-    const QString boraId = Enter(bora);
-    Enter(cem);
+    const QString adaId = EnterWithBar(ada);
+    const QString boraId = EnterWithBar(bora);
+    EnterWithBar(cem);
     ada.WaitUntil("the others", [&] { return Built(ada, boraId) && ada.Ask("players").size() == 3; });
     bora.WaitUntil("Ada", [&] { return Built(bora, adaId); });
 
@@ -220,7 +207,7 @@ TEST(journey, mingle_bar)
 
     ada.Restart();
     SignIn(ada, "admin@quorlin.test", services.Password());
-    Enter(ada);
+    EnterWithBar(ada);
     ada.WaitFrames(30);
     EXPECT_FALSE(Music(ada).at("playing").get<bool>());
     EXPECT_NEAR(Music(ada).at("volume").get<float>(), volume, 0.01f);

@@ -4,31 +4,6 @@
 
 namespace {
 
-QVector3D Vector(const Json& xyz)
-{
-    return {xyz.at(0).get<float>(), xyz.at(1).get<float>(), xyz.at(2).get<float>()};
-}
-
-QString Me(Client& client)
-{
-    return TextOf(client.Ask("room"), "me");
-}
-
-bool Built(Client& client, const QString& id)
-{
-    return client.Ask("players").value(id.toStdString(), Json::object()).value("built", false);
-}
-
-QString Enter(Client& client)
-{
-    client.Click("BTN_Start");
-    client.WaitForScene("Foyer");
-    client.WaitUntil("the own player", [&] { return Me(client) != ""; });
-    const QString me = Me(client);
-    client.WaitUntil("the own avatar", [&] { return Built(client, me); });
-    return me;
-}
-
 /// How `client` sees the player `id`: seated or not, and the state of its avatar's whole body.
 Json Seen(Client& client, const QString& id)
 {

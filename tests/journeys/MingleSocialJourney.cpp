@@ -4,19 +4,6 @@
 
 namespace {
 
-QString Me(Client& client)
-{
-    return TextOf(client.Ask("room"), "me");
-}
-
-QString Enter(Client& client)
-{
-    client.Click("BTN_Start");
-    client.WaitForScene("Foyer");
-    client.WaitUntil("the own player", [&] { return Me(client) != ""; });
-    return Me(client);
-}
-
 /// The texts of the chat entries that `client` shows, as "sender: message (note)".
 QStringList Entries(Client& client)
 {
@@ -162,14 +149,7 @@ TEST(journey, mingle_plates)
 {
     constexpr int kVisitors = 8;
     LocalServices services;
-    const QStringList accounts = services.VisitorEmails();
-    std::vector<std::unique_ptr<Client>> crowd;
-    for (int i = 0; i < kVisitors; ++i) {
-        Json automated = ClientDeployment(services);
-        automated["automatedVisitor"] = true;
-        automated["services"]["testAccountEmails"] = Json::array({accounts[i % accounts.size()]});
-        crowd.push_back(std::make_unique<Client>(QString("visitor%1").arg(i), automated, Client::Display::None));
-    }
+    const auto crowd = AutomatedVisitors(services, kVisitors);
     Client ada("ada", ClientDeployment(services));
     SignIn(ada, "user@quorlin.test", services.Password());
     Enter(ada);

@@ -19,11 +19,6 @@ constexpr float kFar = 8.0f;
 constexpr int kNearVolume = 90;
 constexpr int kFarVolume = 10;
 
-QString Me(Client& client)
-{
-    return TextOf(client.Ask("room"), "me");
-}
-
 Json Voice(Client& client)
 {
     return client.Ask("voice");
@@ -188,16 +183,6 @@ void VoiceHalf(LocalServices& services)
 } // namespace
 
 namespace onstage {
-
-QString Me(Client& client)
-{
-    return TextOf(client.Ask("room"), "me");
-}
-
-bool Built(Client& client, const QString& id)
-{
-    return client.Ask("players").value(id.toStdString(), Json::object()).value("built", false);
-}
 
 /// Signs in, enters the foyer and walks through its gate into the hall; returns the user id there.
 QString ToTheHall(Client& client, const QString& email, const QString& password)

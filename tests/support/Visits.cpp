@@ -29,3 +29,41 @@ void SignIn(Client& client, const QString& email, const QString& password)
     client.Click("BTN_Login");
     client.WaitFor("StartPanel");
 }
+
+QString Me(Client& client)
+{
+    return TextOf(client.Ask("room"), "me");
+}
+
+bool Built(Client& client, const QString& id)
+{
+    return client.Ask("players").value(id.toStdString(), Json::object()).value("built", false);
+}
+
+QString Enter(Client& client)
+{
+    client.Click("BTN_Start");
+    client.WaitForScene("Foyer");
+    client.WaitUntil("the own player", [&] { return !Me(client).isEmpty(); });
+    const QString me = Me(client);
+    client.WaitUntil("the own avatar", [&] { return Built(client, me); });
+    return me;
+}
+
+QVector3D Vector(const Json& xyz)
+{
+    return {xyz.at(0).get<float>(), xyz.at(1).get<float>(), xyz.at(2).get<float>()};
+}
+
+std::vector<std::unique_ptr<Client>> AutomatedVisitors(const LocalServices& services, int count)
+{
+    const QStringList accounts = services.VisitorEmails();
+    std::vector<std::unique_ptr<Client>> crowd;
+    for (int i = 0; i < count; ++i) {
+        Json automated = ClientDeployment(services);
+        automated["automatedVisitor"] = true;
+        automated["services"]["testAccountEmails"] = Json::array({accounts[i % accounts.size()]});
+        crowd.push_back(std::make_unique<Client>(QString("visitor%1").arg(i), automated, Client::Display::None));
+    }
+    return crowd;
+}
