@@ -19,6 +19,10 @@ Panel {
     anchors.top: parent.top
     anchors.bottom: parent.bottom
     anchors.margins: Theme.gap
+    // Beside the column of emoticon and settings buttons at the right edge, and below the voice status and the
+    // camera buttons above it.
+    anchors.rightMargin: 2 * Theme.gap + Theme.controlHeight
+    anchors.topMargin: 3 * Theme.gap + 2 * Theme.controlHeight
     anchors.bottomMargin: 96
     visible: false
     color: Theme.glass

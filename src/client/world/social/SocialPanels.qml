@@ -61,6 +61,8 @@ Item {
         anchors.left: parent.left
         anchors.top: parent.top
         anchors.margins: Theme.gap
+        // Below the areas button in the top left corner.
+        anchors.topMargin: 2 * Theme.gap + Theme.controlHeight
         height: Math.min(parent.height * 0.55, 64 + Math.max(list.contentHeight, nobody.visible ? 28 : 0))
         color: Theme.glass
 
