@@ -232,6 +232,16 @@ Scene {
                     width: parent.width
                     spacing: 14
 
+                    // Tab steps through the form and the language choice; Return signs in.
+                    TabbingSystem {
+                        mailField: emailInput
+                        passwordField: passwordInput
+                        loginButton: loginButton
+                        RememberMeToggle: rememberMe
+                        ENGToggle: languages.english
+                        TRToggle: languages.turkish
+                    }
+
                     Label {
                         text: Language.pick("Giriş yap", "Sign in")
                         size: Theme.headingSize
@@ -246,7 +256,6 @@ Scene {
                         iconName: "mail"
                         placeholderKey: TextFieldTypes.Login_Email_Placeholder
                         inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
-                        onAccepted: passwordInput.forceActiveFocus()
                     }
 
                     InputField {
@@ -257,7 +266,6 @@ Scene {
                         iconName: "lock"
                         placeholderKey: TextFieldTypes.Login_Password_Placeholder
                         echoMode: TextInput.Password
-                        onAccepted: api.LoginButEvent()
                     }
 
                     Toggle {
