@@ -232,14 +232,17 @@ Scene {
                     width: parent.width
                     spacing: 14
 
-                    // Tab steps through the form and the language choice; Return signs in.
+                    // Tab steps through the form and the language choice; Return signs in. The window's own
+                    // Tab order would fight it, so the form keeps Tab to itself.
+                    Keys.onTabPressed: event => event.accepted = true
+
                     TabbingSystem {
                         mailField: emailInput
                         passwordField: passwordInput
                         loginButton: loginButton
-                        RememberMeToggle: rememberMe
-                        ENGToggle: languages.english
-                        TRToggle: languages.turkish
+                        rememberMeToggle: rememberMe
+                        engToggle: languages.english
+                        trToggle: languages.turkish
                     }
 
                     Label {

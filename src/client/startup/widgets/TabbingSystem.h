@@ -14,9 +14,15 @@ class TabbingSystem : public Component {
     SCENE_OBJECT(Widget, passwordField)
     SCENE_OBJECT(Button, loginButton)
     SCENE_OPTIONAL_OBJECT(Widget, signUpButton)
-    SCENE_OBJECT(Widget, ENGToggle)
-    SCENE_OBJECT(Widget, TRToggle)
-    SCENE_OBJECT(Widget, RememberMeToggle)
+    // QML reads a capitalised name as an attached object, so the scene sets these three by lower-case names.
+    Q_PROPERTY(QObject* engToggle MEMBER ENGToggle REQUIRED)
+    Q_PROPERTY(QObject* trToggle MEMBER TRToggle REQUIRED)
+    Q_PROPERTY(QObject* rememberMeToggle MEMBER RememberMeToggle REQUIRED)
+
+public:
+    Widget ENGToggle;
+    Widget TRToggle;
+    Widget RememberMeToggle;
 
 public:
     static constexpr float kInitializeSeconds = 0.5f;
