@@ -141,20 +141,27 @@ TEST(journey, lists_crowd)
     SignIn(ada, "user@quorlin.test", services.Password());
     const QString adaId = Enter(ada);
     ada.WaitUntil("the crowd", [&] { return ada.Ask("players").size() == kVisitors + 1; });
-    const QVector3D here = Vector(ada.Ask("players").at(adaId.toStdString()).at("position"));
-    // Two loose rows, half a metre apart, a few steps ahead.
-    for (int i = 0; i < kVisitors; ++i) {
-        Client& visitor = *crowd[size_t(i)];
-        const QVector3D at = here + QVector3D(-1.2f + 0.7f * float(i % 4), 0, -3.2f - 0.8f * float(i / 4));
-        visitor.WaitUntil("in the room", [&] { return Me(visitor) != ""; });
-        Place(visitor, at, 180);
+    const Json me = ada.Ask("players").at(adaId.toStdString());
+    const QVector3D here = Vector(me.at("position"));
+    const float heading = qDegreesToRadians(me.at("heading").get<float>());
+    const QVector3D ahead(std::sin(heading), 0, std::cos(heading));
+    const QVector3D right(ahead.z(), 0, -ahead.x());
+    // Two loose rows, half a metre apart, a few steps ahead and facing the visitor. Automated visitors wander, so
+    // they are put back a few times while the plates settle.
+    for (int round = 0; round < 4; ++round) {
+        for (int i = 0; i < kVisitors; ++i) {
+            Client& visitor = *crowd[size_t(i)];
+            const QVector3D at = here + ahead * (3.2f + 0.8f * float(i / 4)) + right * (-1.1f + 0.7f * float(i % 4));
+            if (Me(visitor) != "")
+                Place(visitor, at, me.at("heading").get<float>() + 180);
+        }
+        ada.WaitFrames(15);
     }
-    ada.WaitFrames(120);
     ada.Picture("crowd-desktop");
     ada.Click("BTN_Chat");
-    ada.WaitFrames(30);
+    ada.WaitFrames(10);
     ada.Picture("crowd-desktop-chat");
     ada.Resize(844, 390);
-    ada.WaitFrames(60);
+    ada.WaitFrames(10);
     ada.Picture("crowd-phone");
 }

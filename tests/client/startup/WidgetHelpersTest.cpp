@@ -1,4 +1,5 @@
 #include "client/startup/widgets/BarValueSlider.h"
+#include "client/startup/widgets/Clock.h"
 #include "client/startup/widgets/Tabbing.h"
 #include "client/startup/widgets/TabbingSystem.h"
 #include "client/startup/widgets/UIHoverTransitions.h"
@@ -23,9 +24,10 @@ TEST(WidgetHelpers, TabWrapsRoundTheFieldsBothWays)
         EXPECT_EQ(Tabbing::Next(c.index, c.count, c.backwards), c.next) << c.index << " of " << c.count;
 }
 
-TEST(WidgetHelpers, ABarCaptionsWholeNumbersAndAFadeHoldsItsEnds)
+TEST(WidgetHelpers, ABarAndTheClockShowWholeNumbersAndAFadeHoldsItsEnds)
 {
     EXPECT_EQ(BarValueSlider::Caption("Volume", 50, 100), "Volume: 50 / 100");
+    EXPECT_EQ(Clock::Text(QTime(0, 7)), "00:07");
     EXPECT_EQ(UILerpColor::Lerp(Qt::black, Qt::white, 0.5f).name(), "#808080");
     EXPECT_EQ(UILerpColor::Lerp(Qt::black, Qt::white, 2).name(), "#ffffff");
     EXPECT_EQ(UILerpColor::Lerp(Qt::black, Qt::white, -1).name(), "#000000");

@@ -19,6 +19,13 @@ constexpr float kQuadUnits = 100;
 /// not to flicker when two plates brush past each other.
 constexpr float kCrowdEase = 8;
 
+/// Eases `now` a share `ease` of the way to `target`, and lands on it once the rest is too small to see.
+float Approach(float now, float target, float ease)
+{
+    const float next = now + (target - now) * ease;
+    return std::abs(target - next) < 1e-4f ? target : next;
+}
+
 } // namespace
 
 const QList<QColor>& LookAtPlayerName::DefaultNamePlateColors()
@@ -120,8 +127,8 @@ void LookAtPlayerName::OnFrame()
     resting += rise;
 
     const float ease = 1 - std::exp(-kCrowdEase * Time::Delta());
-    crowdLift += (crowdLiftTarget - crowdLift) * ease;
-    crowdScale += (crowdScaleTarget - crowdScale) * ease;
+    crowdLift = Approach(crowdLift, crowdLiftTarget, ease);
+    crowdScale = Approach(crowdScale, crowdScaleTarget, ease);
     Place(resting + crowdLift, curveScale * crowdScale);
     namePlateParent.SetAlpha(kBuriedAlpha + (1 - kBuriedAlpha) * (crowdScale - kBuriedScale) / (1 - kBuriedScale));
     ShowLabels(!camera || Shows(audio3d, distance));

@@ -39,10 +39,25 @@ Panel {
         objectName: "ChatChannelName"
         x: Theme.gap
         y: Theme.gap
-        width: parent.width - 2 * Theme.gap - 40
+        width: parent.width - 2 * Theme.gap - 100
         height: 32
         strong: true
         elide: Text.ElideRight
+    }
+
+    // The local time, beside the times on the entries.
+    Label {
+        objectName: "ChatClock"
+        anchors.right: parent.right
+        anchors.rightMargin: 52
+        y: Theme.gap
+        height: 32
+        verticalAlignment: Text.AlignVCenter
+        size: 13
+        color: Theme.mutedText
+
+        Clock {
+        }
     }
 
     IconButton {
