@@ -147,21 +147,25 @@ TEST(journey, lists_crowd)
     const QVector3D ahead(std::sin(heading), 0, std::cos(heading));
     const QVector3D right(ahead.z(), 0, -ahead.x());
     // Two loose rows, half a metre apart, a few steps ahead and facing the visitor. Automated visitors wander, so
-    // they are put back a few times while the plates settle.
-    for (int round = 0; round < 4; ++round) {
-        for (int i = 0; i < kVisitors; ++i) {
-            Client& visitor = *crowd[size_t(i)];
-            const QVector3D at = here + ahead * (3.2f + 0.8f * float(i / 4)) + right * (-1.1f + 0.7f * float(i % 4));
-            if (Me(visitor) != "")
-                Place(visitor, at, me.at("heading").get<float>() + 180);
+    // they are put back a few times while the plates settle, before each picture.
+    const auto gather = [&] {
+        for (int round = 0; round < 4; ++round) {
+            for (int i = 0; i < kVisitors; ++i) {
+                Client& visitor = *crowd[size_t(i)];
+                const QVector3D at =
+                    here + ahead * (3.2f + 0.8f * float(i / 4)) + right * (-1.1f + 0.7f * float(i % 4));
+                if (Me(visitor) != "")
+                    Place(visitor, at, me.at("heading").get<float>() + 180);
+            }
+            ada.WaitFrames(15);
         }
-        ada.WaitFrames(15);
-    }
+    };
+    gather();
     ada.Picture("crowd-desktop");
     ada.Click("BTN_Chat");
-    ada.WaitFrames(10);
+    gather();
     ada.Picture("crowd-desktop-chat");
     ada.Resize(844, 390);
-    ada.WaitFrames(10);
+    gather();
     ada.Picture("crowd-phone");
 }

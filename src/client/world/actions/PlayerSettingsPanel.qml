@@ -48,6 +48,18 @@ Panel {
             objectName: "ToggleAmbientMusic"
             text: Language.pick("Arka plan müziği", "Background music")
         }
+        Toggle {
+            objectName: "TogglePostProcessing"
+            text: "Post Processing"
+            onCheckedChanged: postProcessing.SetPostProcessing(checked)
+
+            UIPostProcessingSettings {
+                id: postProcessing
+            }
+            Tooltip {
+                text: Language.text(TextFieldTypes.PostProcessing_Definition)
+            }
+        }
         Row {
             spacing: 8
 

@@ -14,7 +14,8 @@ Panel {
     readonly property Item submit: send
 
     objectName: "ChatPanel"
-    width: Math.min(380, parent.width * 0.42)
+    // On a phone held sideways it keeps to a third of the screen, so that the world stays in view.
+    width: Math.min(380, parent.width * (parent.height < 500 ? 0.32 : 0.42))
     anchors.right: parent.right
     anchors.top: parent.top
     anchors.bottom: parent.bottom
