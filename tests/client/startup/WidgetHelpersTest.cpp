@@ -65,6 +65,30 @@ TEST_F(Helpers, TabStepsRoundTheSignInFormAndReturnSignsInFromAnywhere)
     EXPECT_EQ(Find("Login").Property("presses").toInt(), 1);
 }
 
+TEST_F(Helpers, AShortFormCyclesItsInputsAndReturnPressesOnlyAnEnabledButton)
+{
+    ASSERT_TRUE(LoadCanvas(R"(Column {
+        Tabbing { inputs: [name, go]; loginButton: go }
+        InputField { id: name; objectName: "Name" }
+        Button { id: go; objectName: "Go"; enabled: name.text.length > 0; property int presses: 0
+                 onClicked: presses++ }
+    })"));
+    Step();
+    User::Tap(Qt::Key_Return);
+    Step(2);
+    EXPECT_EQ(Find("Go").Property("presses").toInt(), 0) << "switched off while the name is empty";
+    User::Type("Name", "live");
+    User::Tap(Qt::Key_Tab);
+    Step(2);
+    EXPECT_TRUE(Widget(Find("Go")).Item().hasActiveFocus());
+    User::Tap(Qt::Key_Tab);
+    Step(2);
+    EXPECT_TRUE(Widget(Find("Name")).Item().hasActiveFocus());
+    User::Tap(Qt::Key_Return);
+    Step(2);
+    EXPECT_EQ(Find("Go").Property("presses").toInt(), 1);
+}
+
 TEST_F(Helpers, AHoverPanelFadesForThePointerButStaysWhileItHoldsEntries)
 {
     ASSERT_TRUE(LoadCanvas(R"(Item { objectName: "Panel"; width: 200; height: 100; opacity: 0

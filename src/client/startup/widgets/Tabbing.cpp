@@ -18,6 +18,7 @@ void Tabbing::OnFrame()
         inputIndex = Next(inputIndex, count, backwards || Input::Key(Qt::Key_Shift));
         inputs[size_t(inputIndex)].Focus();
     }
-    if (Input::KeyDown(Qt::Key_Return) || Input::KeyDown(Qt::Key_Enter))
+    // A button that is switched off is not pressed by the keyboard either.
+    if ((Input::KeyDown(Qt::Key_Return) || Input::KeyDown(Qt::Key_Enter)) && loginButton.Interactable())
         loginButton.Click();
 }

@@ -28,7 +28,8 @@ Widget TabbingSystem::Control(int index) const
 
 void TabbingSystem::OnFrame()
 {
-    if (Input::KeyDown(Qt::Key_Return) || Input::KeyDown(Qt::Key_Enter))
+    // A button that is switched off is not pressed by the keyboard either.
+    if ((Input::KeyDown(Qt::Key_Return) || Input::KeyDown(Qt::Key_Enter)) && loginButton.Interactable())
         loginButton.Click();
     if (!Input::KeyDown(Qt::Key_Tab))
         return;
