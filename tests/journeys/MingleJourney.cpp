@@ -537,24 +537,44 @@ TEST(journey, mingle)
 // In a crowd the plates and the participant list stay legible, on a desktop window and on a phone held sideways.
 TEST(journey, mingle_crowd)
 {
-
     constexpr int kVisitors = 8;
     LocalServices services;
     const auto crowd = AutomatedVisitors(services, kVisitors);
     Client ada("ada", ClientDeployment(services));
     SignIn(ada, "user@quorlin.test", services.Password());
-    Enter(ada);
+    const QString adaId = Enter(ada);
     ada.WaitUntil("the crowd in the list", [&] {
         return ada.Ask("players").size() == kVisitors + 1 && !ada.Showing("NoOneUserList")
                && ada.Property("UserList", "contentHeight").get<double>() > 50.0 * kVisitors;
     });
-    ada.WaitFrames(200);
-    ada.Click("BTN_Chat");
+    const Json me = ada.Ask("players").at(adaId.toStdString());
+    const QVector3D here = Vector(me.at("position"));
+    const float heading = qDegreesToRadians(me.at("heading").get<float>());
+    const QVector3D ahead(std::sin(heading), 0, std::cos(heading));
+    const QVector3D right(ahead.z(), 0, -ahead.x());
+    // Two loose rows, half a metre apart, a few steps ahead and facing the visitor. Automated visitors wander, so
+    // they are put back a few times while the plates settle, before each picture.
+    const auto gather = [&] {
+        for (int round = 0; round < 4; ++round) {
+            for (int i = 0; i < kVisitors; ++i) {
+                Client& visitor = *crowd[size_t(i)];
+                const QVector3D at =
+                    here + ahead * (3.2f + 0.8f * float(i / 4)) + right * (-1.1f + 0.7f * float(i % 4));
+                if (const QString id = Me(visitor); id != "")
+                    Place(visitor, id, at, me.at("heading").get<float>() + 180);
+            }
+            ada.WaitFrames(15);
+        }
+    };
+    gather();
     ada.Picture("crowd-desktop");
+    ada.Click("BTN_Chat");
+    gather();
+    ada.Picture("crowd-desktop-chat");
     ada.Resize(844, 390);
-    ada.WaitFrames(30);
+    gather();
     ada.Picture("crowd-phone");
-    // The list scrolls inside the phone's screen instead of running off it, and the plates of the near stay up.
+    // The list scrolls inside the phone's screen instead of running off it.
     EXPECT_GT(ada.Property("UserList", "contentHeight").get<double>(),
               ada.Property("UserList", "height").get<double>());
 }
