@@ -228,7 +228,8 @@ void ThirdPersonControllerScript::OnFrame()
     StaffKeys();
     if (!PlayerInfoClass::isBot) {
         ChooseCamera();
-        Look();
+        if (playerManager && playerManager->isVRPlayer)
+            RayCaster();
     }
     if (freeCameraMode)
         return;

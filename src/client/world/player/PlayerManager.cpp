@@ -78,6 +78,7 @@ void PlayerManager::OnStart()
         Log::Error(Object().Name() + " has no network view; its hub stays inert");
         return;
     }
+    StartRig();
 
     if (IsLocal()) {
         Log::Info("My socket id: " + WebSocketClient::SocketID());

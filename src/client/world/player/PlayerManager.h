@@ -308,6 +308,22 @@ public:
     /// Where the local player's notices stack, newest first.
     SCENE_OPTIONAL_OBJECT(GameObject, notificationContent)
 
+    // The headset rig and the room's people (PlayerRigCalls.cpp)
+    /// The participant plays in a headset. Every copy reads it from the player object's creation, which a headset
+    /// session marks; its badge shows beside the name.
+    bool isVRPlayer = false;
+    SCENE_OPTIONAL_OBJECT(GameObject, vrIconObj)
+    /// The popup shown when an area's person limit is reached.
+    SCENE_OPTIONAL_OBJECT(GameObject, socketRoomIsFullPopUp)
+    /// Shows or hides the location list.
+    Q_INVOKABLE void ZoneButtonsOnOff();
+    /// Shows the room-full popup in front of the other panels.
+    void ShowRoomIsFull();
+    /// The creation data that marks a headset player.
+    static constexpr auto kHeadsetMark = "headset";
+    /// Reads the headset mark and switches the rig on for a headset player.
+    void StartRig();
+
     // Travel and leaving
     /// Stores the target area in the session and leaves, so that the start scene reconnects into it.
     void JoinRoom(const QString& roomID, const QString& sceneName, const QString& oldRoomID);
