@@ -1,10 +1,12 @@
 #include "client/world/headset/VRPlayerController.h"
 
 #include "client/startup/config/Deployment.h"
+#include "client/world/Layer.h"
 #include "client/world/headset/HeadsetPoseSource.h"
 #include "client/world/player/PlayerManager.h"
 #include "engine/core/Space.h"
 #include "engine/core/Time.h"
+#include "engine/render/CameraLens.h"
 #include "net/rooms/NetworkView.h"
 
 #include <QtMath>
@@ -21,8 +23,11 @@ bool VRPlayerController::IsLocal() const
 
 void VRPlayerController::OnStart()
 {
-    // Only the own head is looked through; a remote headset player's camera stays off here.
-    vrCamera.SetActive(IsLocal());
+    // Only the own head is looked through, and only the own menu can be pointed at.
+    trackingSpace.SetActive(IsLocal());
+    // The wearer's own head is not drawn in front of the eyes.
+    if (const Ref<CameraLens> lens = vrCamera.Get<CameraLens>())
+        lens->cullingMask &= ~MaskOf(Layer::LocalFace);
 }
 
 void VRPlayerController::OnFrame()

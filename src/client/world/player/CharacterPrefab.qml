@@ -38,6 +38,8 @@ Node {
         notificationContent: social.notices
         navMeshGuide: guide
         zoneButtonsPanel: locationList.panel
+        vrIconObj: vrIcon
+        socketRoomIsFullPopUp: roomFull
     }
 
     LoadAvatar {
@@ -104,6 +106,30 @@ Node {
         firstPersonCameraPos: eyes
         freeCamera: freeView
         selfieCamera: selfieView
+        thirdPersonCameraPos: restAnchor
+        sittingCameraPos: seatedAnchor
+        cameraLookScript: look
+        cameraRigVR: headsetRig
+        raycasterGO: headsetRig.rayOrigin
+        endPointSphere: headsetRig.endPoint
+        lineRenderer: headsetRig.beam
+        clickDetector: headsetRig.poseSource
+    }
+
+    CameraLookScript {
+        id: look
+
+        enabled: false
+        thirdPersonControllerScript: control
+        playerManager: hub
+    }
+
+    // Shown for headset players only.
+    HeadsetRig {
+        id: headsetRig
+
+        hub: hub
+        nameCanvas: namePlate
     }
 
     UIActionsScript {
@@ -200,6 +226,22 @@ Node {
         fieldOfView: 55
     }
 
+    // Where the zoom camera rests, behind the avatar with the follow camera, and where it looks from a seat.
+    Node {
+        id: restAnchor
+
+        objectName: "ThirdPersonCameraPos"
+        position: followCamera.position
+        eulerRotation: followCamera.eulerRotation
+    }
+    Node {
+        id: seatedAnchor
+
+        objectName: "SittingCameraPos"
+        position: Qt.vector3d(0, 1.75, 2.2)
+        eulerRotation: Qt.vector3d(-12, 0, 0)
+    }
+
     SceneCamera {
         id: followCamera
 
@@ -222,6 +264,8 @@ Node {
 
     // The name over the head, turned to the viewer's camera so that it reads the right way round from anywhere.
     Node {
+        id: namePlate
+
         objectName: "NamePlate"
 
         y: 2.05
@@ -292,6 +336,16 @@ Node {
                     name: "mic_off"
                     visible: false
                     color: Theme.danger
+                }
+
+                Icon {
+                    id: vrIcon
+
+                    objectName: "VRIcon"
+                    name: "view_in_ar"
+                    size: 30
+                    visible: false
+                    color: Theme.mutedText
                 }
 
                 Label {
@@ -407,6 +461,16 @@ Node {
 
         LocationList {
             id: locationList
+
+            guestWarning: guestWarning
+        }
+
+        GuestWarningPopup {
+            id: guestWarning
+        }
+
+        RoomFullPopup {
+            id: roomFull
         }
     }
 }

@@ -207,6 +207,7 @@ public:
     bool onDanceArea = false;
     static constexpr int kPoseDelayLow = 10;
     static constexpr int kPoseDelayHigh = 80;
+    /// Standing hips change pose more often than the arms.
     static constexpr int kStandingBottomDelayHigh = 40;
     static constexpr float kStandUpSeconds = 2.0f;
     static constexpr float kSittingDrawSeconds = 7.5f;
@@ -227,7 +228,12 @@ public:
     /// Seats the player on a free seat drawn at random; with none free the player stays standing.
     Q_INVOKABLE void sitOnBasicMode();
     Q_INVOKABLE void standUpDelay() { isSitting = false; }
-    Q_INVOKABLE void zoomCameraLayerDelay() { }
+    /// Draws the own face in the zoom camera again, once the camera has left the seat.
+    Q_INVOKABLE void zoomCameraLayerDelay();
+    /// The drawing tablet whose chair the local player sits on, which implements `DrawingSeat`, and the animator of
+    /// its drawing picture; the tablet sets both when its player sits down, and both are null elsewhere.
+    QPointer<QObject> drawManager;
+    Ref<Animator> drawImageAnimator;
 
     // Microphone
     Q_INVOKABLE void MuteEvent();
@@ -393,7 +399,12 @@ private:
     void LeaveSeatReach();
     void SitDown(GameObject trigger);
     void ShowDanceButtons(bool shown);
+    /// Standing up from a drawing tablet: the drawing ends, and the tablet's chair goes back to the room.
+    void LeaveDrawing();
+    void SetZoomFaceDrawn(bool drawn);
     bool Dancing() const;
+    /// Still long enough for a standing pose, and in none that a pose would spoil.
+    bool StandingStill() const;
     bool DrawingActive() const;
     void SetAnimatorBool(const QString& name, bool value);
     void SetAnimatorInteger(const QString& name, int value);
