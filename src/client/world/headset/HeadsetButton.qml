@@ -15,7 +15,7 @@ Node {
     GameObject.layer: Layers.VrRaycastObj
 
     BoxCollider {
-        size: Qt.vector3d(key.side, key.side, 0.012)
+        size: Qt.vector3d(key.side, key.side, 0.002)
     }
     Model {
         geometry: RoundedBox {

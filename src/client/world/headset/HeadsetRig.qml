@@ -34,7 +34,7 @@ Node {
         head: headCamera
         rightController: rightHand
         leftController: leftHand
-        rightHold: Qt.vector3d(0.16, -0.16, 0.32)
+        rightHold: Qt.vector3d(0.1, -0.18, 0.3)
         leftHold: Qt.vector3d(-0.12, -0.05, 0.42)
     }
 
