@@ -79,6 +79,9 @@ void HeadsetPoseSource::FollowMouse()
         const float pitch = std::clamp(angles.x() - delta.y(), -80.0f, 80.0f);
         head.SetLocalRotation(QQuaternion::fromEulerAngles(pitch, angles.y() + delta.x(), 0));
     }
+    // A click on a panel of the screen belongs to that panel, not to the pointer.
+    if (Input::OverInterface(Input::MousePosition()))
+        return;
     const bool moved = !Input::MouseDelta().isNull();
     if (moved || Input::MouseButtonDown(Qt::LeftButton)) {
         const Ref<CameraLens> lens = head.Get<CameraLens>();

@@ -7,9 +7,10 @@
 /// buttons that the rig and the pointer read.
 ///
 /// On a desktop the mouse and keys work it: the right controller aims where the mouse points through the head
-/// camera, the left mouse button is the right controller's index trigger, the middle button held turns the head,
-/// and Q and E push the left thumbstick left and right. Anything else that drives a headset (a test driver, a later
-/// input device) calls the `Set`/`Press` operations, which win over the mouse until it moves again.
+/// camera, the left mouse button is the right controller's index trigger (except over a panel of the screen), the
+/// middle button held turns the head, and Q and E push the left thumbstick left and right. Anything else that drives a
+/// headset (a test driver, a later input device) calls the `Set`/`Press` operations, which win over the mouse until it
+/// moves again.
 ///
 /// Lives on the rig root of a headset player object; only the local copy simulates. `leftController` may be null.
 class HeadsetPoseSource : public Component {

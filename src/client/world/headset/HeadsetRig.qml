@@ -35,7 +35,7 @@ Node {
         rightController: rightHand
         leftController: leftHand
         rightHold: Qt.vector3d(0.1, -0.18, 0.3)
-        leftHold: Qt.vector3d(-0.12, -0.05, 0.42)
+        leftHold: Qt.vector3d(-0.16, -0.08, 0.5)
     }
 
     Node {
@@ -81,11 +81,12 @@ Node {
 
             objectName: "LeftControllerAnchor"
 
+            // The grip hangs below the menu that the hand holds up.
             Model {
                 source: "#Cylinder"
-                eulerRotation.x: 90
-                z: 0.05
-                scale: Qt.vector3d(0.0005, 0.0012, 0.0005)
+                y: -0.17
+                eulerRotation.x: 20
+                scale: Qt.vector3d(0.0004, 0.001, 0.0004)
                 materials: PrincipledMaterial {
                     baseColor: "#3E4178"
                     roughness: 0.5
