@@ -67,6 +67,7 @@ TEST(journey, rig)
 
     // The area board in the foyer opens the list of areas.
     EXPECT_FALSE(bora.Showing("PanelZoneButtons"));
+    Headset(bora, {{"look", "AreaBoard"}});
     PointAndPull(bora, "AreaBoard/PFB_UI_Button_Location_List");
     bora.WaitFor("PanelZoneButtons");
     bora.Picture("pointer-on-area-board");

@@ -8,8 +8,22 @@
 #include "client/world/headset/VRPlayerController.h"
 #include "client/world/locations/UILocationButtonController.h"
 #include "client/world/player/PlayerManager.h"
+#include "client/world/scene/SceneSettings.h"
+#include "client/world/seats/DrawingSeat.h"
 #include "net/rooms/Network.h"
 #include "support/User.h"
+
+namespace {
+
+/// A drawing tablet that remembers what the hub asked of it.
+class FakeTablet : public QObject, public DrawingSeat {
+public:
+    void HideDrawing() override { calls << "hide"; }
+    void ReleaseChair() override { calls << "release"; }
+    QStringList calls;
+};
+
+} // namespace
 
 /// The own player in a foyer, made as a headset session or a desktop one makes it.
 class RigTest : public RoomsTest {
@@ -185,4 +199,23 @@ TEST_F(RigTest, AGuestOfADynamicRoomIsToldThatTheRoomCannotBeLeft)
     EXPECT_TRUE(PlayerInfoClass::isDynamicRoomSystemActivated) << "the guest stays in the room";
     PlayerInfoClass::isDynamicRoomSystemActivated = false;
     PlayerInfoClass::isGuestMode = false;
+}
+
+TEST_F(RigTest, StandingUpAtADrawingTabletEndsTheDrawingAndGivesTheChairBackExceptInAHeadset)
+{
+    Visit(false);
+    for (const bool headset : {false, true}) {
+        SCOPED_TRACE(headset ? "headset" : "desktop");
+        hub->isVRPlayer = headset;
+        hub->sceneSettings->isDrawingSystemEnabled = true;
+        hub->sceneSettings->isDrawingSystemActive = true;
+        FakeTablet tablet;
+        hub->drawManager = &tablet;
+        hub->isSitting = true;
+        hub->ButStandClickEvent();
+        EXPECT_EQ(tablet.calls, headset ? QStringList() : QStringList({"hide", "release"}));
+        EXPECT_EQ(hub->sceneSettings->isDrawingSystemActive, headset);
+        hub->drawManager = nullptr;
+        RunFor(2.5f);
+    }
 }

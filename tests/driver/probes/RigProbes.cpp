@@ -18,7 +18,7 @@ Json WearHeadset(const Json&)
 }
 
 /// Works the local player's simulated headset, then reports it. Arguments, each optional: "aim" (the name or path
-/// of an object) points the right controller at it; "head" [x, y, z]
+/// of an object) points the right controller at it; "look" (a path) turns the head to face it; "head" [x, y, z]
 /// with "yaw" puts the head there in the tracking space; "stick" holds the thumbstick; "trigger" pulls the trigger.
 Json Headset(const Json& arguments)
 {
@@ -38,6 +38,18 @@ Json Headset(const Json& arguments)
             if (!target)
                 throw std::runtime_error("nothing to aim at named " + name.toStdString());
             source->AimAt(target.Position());
+        }
+        if (arguments.contains("look")) {
+            // The head turns, level, to face the object: the wearer looks where they point.
+            const GameObject target = User::Find(TextOf(arguments, "look"), Inactive::Include);
+            if (!target)
+                throw std::runtime_error("nothing to look at named " + TextOf(arguments, "look").toStdString());
+            const GameObject head = source->head;
+            QVector3D way = target.Position() - head.Position();
+            way.setY(0);
+            const QQuaternion world = LookRotation(way.normalized());
+            const QQuaternion parent = head.Parent() ? head.Parent().Rotation() : QQuaternion();
+            source->SetHeadPose(head.LocalPosition(), parent.inverted() * world);
         }
         if (arguments.contains("head")) {
             const Json& at = arguments.at("head");

@@ -27,6 +27,7 @@ Node {
         sittingCameraPos: seatedHead
         standCameraPos: standingHead
         nameCanvasParent: rig.nameCanvas
+        menuParent: menuHold
     }
     HeadsetPoseSource {
         id: poseSource
@@ -92,7 +93,11 @@ Node {
                     roughness: 0.5
                 }
             }
-            HeadsetMenu {
+            // The menu is made here for the own headset only.
+            Node {
+                id: menuHold
+
+                objectName: "HeadsetMenuHold"
                 eulerRotation.x: -15
             }
         }

@@ -7,6 +7,7 @@
 #include "engine/core/Space.h"
 #include "engine/core/Time.h"
 #include "engine/render/CameraLens.h"
+#include "engine/scene/Scenes.h"
 #include "net/rooms/NetworkView.h"
 
 #include <QtMath>
@@ -25,6 +26,8 @@ void VRPlayerController::OnStart()
 {
     // Only the own head is looked through, and only the own menu can be pointed at.
     trackingSpace.SetActive(IsLocal());
+    if (IsLocal() && menuParent)
+        menu = Instantiate(menuTemplate, menuParent);
     // The wearer's own head is not drawn in front of the eyes.
     if (const Ref<CameraLens> lens = vrCamera.Get<CameraLens>())
         lens->cullingMask &= ~MaskOf(Layer::LocalFace);

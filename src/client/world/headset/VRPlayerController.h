@@ -31,6 +31,9 @@ class VRPlayerController : public Component {
     SCENE_OPTIONAL_OBJECT(GameObject, standCameraPos)
     /// The name plate, which moves under the avatar so that it follows the calibrator.
     SCENE_OPTIONAL_OBJECT(GameObject, nameCanvasParent)
+    /// The menu that the local wearer holds, made from its template under `menuParent` (the left hand).
+    SCENE_VALUE(QString, menuTemplate, "HeadsetMenu")
+    SCENE_OPTIONAL_OBJECT(GameObject, menuParent)
 
 public:
     static constexpr float kSnapDegrees = 45.0f;
@@ -44,6 +47,8 @@ public:
     static bool HeadsetSession();
 
     bool vrAvatarLoaded = false;
+    /// The wearer's menu; null on other players' copies.
+    GameObject menu;
     /// A snap turn is cooling down.
     bool rotateOff = false;
     float rotateTimer = 0;
