@@ -150,6 +150,13 @@ TEST_F(RigTest, ThePointerShowsWhereItHitsAndClicksWhatItHits)
     control->CameraMoveToPrePos();
     PointAndPull("BTN_ThirdPersonCam");
     EXPECT_FALSE(control->playerCameraToPresentationPos);
+
+    // The menu's keys go where the player goes.
+    hub->Object().SetPosition({4, 0, -3});
+    hub->Object().SetRotation(Yaw(90));
+    Step(2);
+    PointAndPull("BTN_Wave");
+    EXPECT_EQ(control->lastPointerClick, "BTN_Wave");
 }
 
 TEST_F(RigTest, LookingSeatedTurnsTheViewWithoutMovingItAndStandingLooksFromTheEyes)
