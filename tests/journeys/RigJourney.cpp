@@ -31,7 +31,7 @@ TEST(journey, rig)
     SignIn(ada, visitors[0], services.Password());
     SignIn(bora, visitors[1], services.Password());
     bora.Ask("wearHeadset");
-    Enter(ada);
+    const QString adaId = Enter(ada);
     const QString boraId = Enter(bora);
 
     // Ada holds the right button and moves the mouse: the view comes from her eyes and turns; letting go returns it
@@ -49,6 +49,18 @@ TEST(journey, rig)
     ada.Picture("look");
     ada.Ask("release", {{"x", 790}, {"y", 270}, {"button", int(Qt::RightButton)}});
     ada.WaitUntil("the view behind her", [&] { return TextOf(ada.Ask("cameras").at("view")) == "third"; });
+
+    // Sitting on a café chair, she looks from the seat; standing up brings the view back behind her.
+    const QVector3D chair = ada.Position("CafeChair_1");
+    ada.Ask("place",
+            {{"path", adaId}, {"position", {chair.x() + 0.05f, chair.y(), chair.z() + 0.05f}}, {"degrees", 0}});
+    ada.WaitFor("BTN_Sit");
+    ada.Click("BTN_Sit");
+    ada.WaitUntil("the seated view", [&] { return TextOf(ada.Ask("cameras").at("view")) == "zoom"; });
+    ada.WaitFrames(30);
+    ada.Picture("seated-view");
+    ada.Click("BTN_Stand");
+    ada.WaitUntil("the view behind her again", [&] { return TextOf(ada.Ask("cameras").at("view")) == "third"; });
 
     // Bora wears a headset: her player carries the rig, and Ada sees the headset badge beside her name.
     const Json worn = Headset(bora);

@@ -226,7 +226,8 @@ Node {
         fieldOfView: 55
     }
 
-    // Where the zoom camera rests, behind the avatar with the follow camera, and where it looks from a seat.
+    // Where the zoom camera rests, behind the avatar with the follow camera, and where it looks from a seat: the
+    // seated avatar's eyes, whose own face the zoom camera leaves out while seated.
     Node {
         id: restAnchor
 
@@ -238,8 +239,8 @@ Node {
         id: seatedAnchor
 
         objectName: "SittingCameraPos"
-        position: Qt.vector3d(0, 1.75, 2.2)
-        eulerRotation: Qt.vector3d(-12, 0, 0)
+        position: Qt.vector3d(0, 1.2, -0.12)
+        eulerRotation: Qt.vector3d(-6, 0, 0)
     }
 
     SceneCamera {
