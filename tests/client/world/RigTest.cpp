@@ -226,3 +226,24 @@ TEST_F(RigTest, StandingUpAtADrawingTabletEndsTheDrawingAndGivesTheChairBackExce
         RunFor(2.5f);
     }
 }
+
+TEST_F(RigTest, TheFreeCameraKeepsTheLookAndTheSwitchesOffAndLeavingItShowsTheFollowCamera)
+{
+    Visit(false);
+    const QPoint middle(640, 300);
+    control->FreeCameraButtonEvent();
+    Step(2);
+    EXPECT_EQ(control->ViewName(), "free");
+    User::Press(middle, Qt::RightButton);
+    Step();
+    User::MoveTo(middle + QPoint(80, 0));
+    Step(2);
+    EXPECT_EQ(control->ViewName(), "free");
+    EXPECT_FALSE(control->zoomCamera.ActiveSelf());
+    User::Release(middle + QPoint(80, 0), Qt::RightButton);
+    Step();
+    control->FreeCameraButtonEvent();
+    Step();
+    EXPECT_EQ(control->ViewName(), "third");
+    EXPECT_TRUE(control->thirdPersonCamera.ActiveSelf());
+}
