@@ -173,7 +173,9 @@ Venue {
             y: 1.6
             GameObject.layer: Layers.VrRaycastObj
 
+            // A trigger: the pointer's ray finds it, and nobody walks into it.
             BoxCollider {
+                isTrigger: true
                 size: Qt.vector3d(1.4, 0.9, 0.1)
             }
         }

@@ -14,7 +14,9 @@ Node {
 
     GameObject.layer: Layers.VrRaycastObj
 
+    // A trigger, so that the key stops no one while the pointer's ray still finds it.
     BoxCollider {
+        isTrigger: true
         size: Qt.vector3d(key.side, key.side, 0.002)
     }
     Model {
