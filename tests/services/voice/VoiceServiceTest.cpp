@@ -14,6 +14,10 @@ public:
     {
         QObject::connect(&socket, &QWebSocket::binaryMessageReceived, [this](const QByteArray& bytes) {
             const auto decoded = Wire::Decode<VoiceWire::Notice>(bytes);
+            if (decoded.message && std::holds_alternative<VoiceWire::VideoTicket>(*decoded.message)) {
+                ticket = std::get<VoiceWire::VideoTicket>(*decoded.message).ticket;
+                return;
+            }
             heard.append(decoded.message ? std::visit([](const auto& n) { return Line(n); }, *decoded.message)
                                          : "malformed: " + decoded.error);
         });
@@ -48,9 +52,12 @@ public:
     {
         return QString("heard %1 frame %2: %3").arg(n.uid).arg(n.frame).arg(QString::fromLatin1(n.packet));
     }
+    static QString Line(const VoiceWire::VideoTicket&) { return {}; }
 
     QWebSocket socket;
     QStringList heard;
+    /// The secret for this peer's video link, kept apart from the lines.
+    QByteArray ticket;
 };
 
 class VoiceServiceTest : public SceneTest {

@@ -79,10 +79,11 @@ void PresentationManager::FindSceneObjects()
     if (SceneIs({kDome}))
         pdfViewerPanel = GameObject::Find("PresentationPanelPdf");
     webCamScreenShareParentObj = GameObject::Find("WebcamAndScreenShareController");
-    agoraQuad = GameObject::Find("agoraCamQuad");
-    agoraScreenShareQuad = GameObject::Find("agoraScreenShareQuad");
-    agoraSharedCam = GameObject::FindWithTag("AgoraWebCamObj");
-    agoraSharedScreen = GameObject::FindWithTag("AgoraSharedScreenObj");
+    // The share surfaces stay hidden until a share shows them.
+    agoraQuad = GameObject::Find("agoraCamQuad", Inactive::Include);
+    agoraScreenShareQuad = GameObject::Find("agoraScreenShareQuad", Inactive::Include);
+    agoraSharedCam = GameObject::FindWithTag("AgoraWebCamObj", Inactive::Include);
+    agoraSharedScreen = GameObject::FindWithTag("AgoraSharedScreenObj", Inactive::Include);
 }
 
 void PresentationManager::FindLocalObjects()
@@ -161,7 +162,9 @@ void PresentationManager::AnnouncerQuestionYes()
     slideSyncScript->isSunucuOnScene = 1;
     playerManager->audio3dMeter = 0;
 
-    for (const GameObject& shown : {playerList, GameObject(goUploadPdf), GameObject(goEndPresenetation)}) {
+    // The scene binds the share-screen button beside the webcam's.
+    for (const GameObject& shown : {playerList, GameObject(goUploadPdf), GameObject(goShareCam),
+                                    GameObject(goShareScreen), GameObject(goEndPresenetation)}) {
         if (shown)
             shown.SetActive(true);
     }
@@ -170,8 +173,8 @@ void PresentationManager::AnnouncerQuestionYes()
     if (sceneSettings->isAudianceModeEnabled || sceneSettings->isAllSilentModeEnabled
         || sceneSettings->isWorkshopPresentationModeEnabled)
         AgoraDisconnectForBeinAnnouncer();
-    // The webcam, the quiz tool and the countdown popup are not part of this program yet, so their buttons stay
-    // hidden rather than offer nothing.
+    // The quiz tool and the countdown popup are not part of this program yet, so their buttons stay hidden rather
+    // than offer nothing.
 
     Announce("AnnouncerOnScene");
     WebSocketClient::PublishAnnouncerInfo("YES");
@@ -226,17 +229,20 @@ void PresentationManager::LeftTobePresenter()
         HideSlideControls();
         slideSyncScript->slideModeOn = 0;
     }
-    if (slideSyncScript && slideSyncScript->webcamShareStarted) {
+    // A share still on its way to the air is closed as well: its camera goes off and it is never announced.
+    if (slideSyncScript && (slideSyncScript->webcamShareStarted || webcamOn)) {
         if (goStopCamShare)
             goStopCamShare.SetActive(false);
-        announcerWebcamShared = false;
         slideSyncScript->webcamShareStarted = false;
+        if (UsesAgora())
+            CloseWebcam();
+        announcerWebcamShared = false;
     }
-    if (slideSyncScript && slideSyncScript->screenShareStarted) {
+    if (slideSyncScript && (slideSyncScript->screenShareStarted || screenOn)) {
         if (goStopScreenShare)
             goStopScreenShare.SetActive(false);
+        CloseScreenShare();
         announcerScreenShared = false;
-        slideSyncScript->screenShareStarted = false;
     }
     // Back to the scene's own channel as a speaker: the hub knows of no speaking area or silent zone around the
     // presenter.
@@ -294,7 +300,14 @@ void PresentationManager::OnFrame()
 {
     if (!IsLocal() || !slideSyncScript)
         return;
+    ShareFlagUpkeep();
     if (sceneSettings->isPresentationSystemEnabled) {
+        if (playerManager->isAnnouncer != 1) {
+            WatchShare(slideSyncScript->webcamShareStarted, localWebcamShareJoin, agoraSharedCam,
+                       Voice::VideoSource::Camera);
+            WatchShare(slideSyncScript->screenShareStarted, localScreenShareJoin, agoraSharedScreen,
+                       Voice::VideoSource::Screen);
+        }
         if (fileUploaderScript)
             fileUploaderScript->fileUploaded = false;
         SlideControls();
@@ -302,6 +315,8 @@ void PresentationManager::OnFrame()
         LayOut();
         UploadError();
     }
+    if (sceneSettings->isAudianceModeEnabled)
+        SeatedSpeakingSwitch();
     WorkshopBlocker();
     PresenterCountdown();
 }

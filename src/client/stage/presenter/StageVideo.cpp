@@ -1,0 +1,236 @@
+#include "client/stage/presenter/PresentationManager.h"
+
+#include "client/stage/slides/SlideSyncScript.h"
+#include "client/stage/voice/AgoraManager.h"
+#include "client/stage/voice/CustomAgoraEngine.h"
+#include "client/world/player/PlayerManager.h"
+#include "client/world/scene/SceneSettings.h"
+#include "engine/scene/Scenes.h"
+
+// The presenter's webcam and shared screen: the buttons, the channel switches that carry the video, the presenter's
+// own surfaces, and the flags that tell the watchers. A share goes on air only while it still runs: a webcam stopped,
+// or a stage left, before its delay has passed is not announced afterwards.
+
+namespace {
+
+void Show(const GameObject& object, bool shown)
+{
+    if (object)
+        object.SetActive(shown);
+}
+
+} // namespace
+
+CustomAgoraEngine* PresentationManager::Engine() const
+{
+    AgoraManager* voice = AgoraManager::Find();
+    return voice && voice->app && voice->app->mRtcEngine ? voice->app.get() : nullptr;
+}
+
+bool PresentationManager::UsesAgora() const
+{
+    return sceneSettings && sceneSettings->voiceSystem == SceneSettings::VOICE_SYSTEM::AGORA;
+}
+
+bool PresentationManager::RejoinsAsHost() const
+{
+    return sceneSettings
+           && (sceneSettings->isAudianceModeEnabled || sceneSettings->isAllSilentModeEnabled
+               || sceneSettings->isWorkshopPresentationModeEnabled);
+}
+
+void PresentationManager::SwitchSurface(GameObject surface, bool on) const
+{
+    // Every stage surface is a model or a picture; either is switched by being shown.
+    Show(surface, on);
+}
+
+// Webcam
+
+void PresentationManager::ShareWebcamButton()
+{
+    Show(goShareCam, false);
+    Show(goShareScreen, false);
+    Show(goStopCamShare, true);
+    Show(goEndPresenetation, false);
+    if (!UsesAgora())
+        return;
+    webcamOn = true;
+    QPointer<PresentationManager> self = this;
+    Switch([self](AgoraManager& voice, PlayerManager&) {
+        voice.onJoinButtonClickedwithVideo();
+        if (self)
+            self->EnableAgoraWebcamOnScene();
+    });
+}
+
+void PresentationManager::EnableAgoraWebcamOnScene()
+{
+    if (!webcamOn)
+        return;
+    if (CustomAgoraEngine* engine = Engine()) {
+        engine->EnableLocalVideo(true);
+        engine->MuteLocalVideoStream(false);
+        engine->EnableVideo();
+        engine->EnableVideoObserver();
+        if (localWebcamImage)
+            engine->CreateAnnouncerCam(0, localWebcamImage);
+    }
+    Show(panelFaceCam, false);
+    if (agoraQuad && Engine()) {
+        Engine()->CreateAnnouncerCam(0, agoraQuad);
+        SwitchSurface(agoraQuad, true);
+        webcamOnAir.Stop();
+        webcamOnAir = StartRoutine(WebcamOnAirLater());
+    } else {
+        Log::Warning("failed to find Quad");
+    }
+    playerManager->agoraConnected = false;
+}
+
+Routine PresentationManager::WebcamOnAirLater()
+{
+    co_await Seconds(kWebcamOnAirSeconds);
+    AgoraWebcamPresentationDelay();
+}
+
+void PresentationManager::AgoraWebcamPresentationDelay()
+{
+    if (!webcamOn)
+        return;
+    announcerWebcamShared = true;
+    Show(goEndPresenetation, true);
+}
+
+void PresentationManager::StopWebcamButton()
+{
+    Show(goShareCam, true);
+    Show(goShareScreen, true);
+    Show(goStopCamShare, false);
+    if (slideSyncScript)
+        slideSyncScript->webcamShareStarted = false;
+    if (UsesAgora())
+        CloseWebcam();
+    if (slideSyncScript && slideSyncScript->slideModeOn == 0 && !slideSyncScript->screenShareStarted && !screenOn)
+        Show(goEndPresenetation, true);
+}
+
+void PresentationManager::CloseWebcam()
+{
+    const bool wasOn = webcamOn;
+    webcamOn = false;
+    announcerWebcamShared = false;
+    webcamOnAir.Stop();
+    if (CustomAgoraEngine* engine = Engine())
+        engine->EnableLocalVideo(false);
+    SwitchSurface(agoraQuad, false);
+    CustomAgoraEngine::RemoveVideo(agoraQuad);
+    CustomAgoraEngine::RemoveVideo(localWebcamImage);
+    Show(localWebcamImage, false);
+    Show(panelFaceCam, true);
+    if (!wasOn)
+        return;
+    const bool host = RejoinsAsHost();
+    Switch([host](AgoraManager& voice, PlayerManager& hub) {
+        voice.onJoinButtonClicked2(host, false);
+        hub.agoraConnected = false;
+    });
+}
+
+// Screen share
+
+void PresentationManager::ShareScreenButton()
+{
+    Show(goShareScreen, false);
+    Show(goShareCam, false);
+    Show(goStopScreenShare, true);
+    Show(goEndPresenetation, false);
+    if (!UsesAgora())
+        return;
+    screenOn = true;
+    QPointer<PresentationManager> self = this;
+    Switch([self](AgoraManager& voice, PlayerManager&) {
+        voice.onJoinButtonClickedwithScreenShare();
+        if (self)
+            self->EnableAgoraScreenShareOnScene();
+    });
+}
+
+void PresentationManager::EnableAgoraScreenShareOnScene()
+{
+    if (!screenOn)
+        return;
+    if (CustomAgoraEngine* engine = Engine(); engine && agoraScreenShareQuad) {
+        engine->EnableVideo();
+        engine->EnableVideoObserver();
+        engine->CreateAnnouncerScrenShare(0, agoraScreenShareQuad);
+        // Shown once the screen is on air.
+        SwitchSurface(agoraScreenShareQuad, false);
+    } else if (!agoraScreenShareQuad) {
+        Log::Warning("failed to find Quad");
+    }
+    playerManager->agoraConnected = false;
+}
+
+void PresentationManager::AgoraScreenSharePresentationEnabled()
+{
+    if (!screenOn)
+        return;
+    SwitchSurface(agoraScreenShareQuad, true);
+    announcerScreenShared = true;
+    Show(goEndPresenetation, true);
+}
+
+void PresentationManager::AgoraScreenSharePresentationDelay()
+{
+    if (playerManager->uiCanvas)
+        Instantiate("PFB_Panel_Popup_ScreenShare", playerManager->uiCanvas);
+}
+
+void PresentationManager::StopScreenShare()
+{
+    Show(goShareCam, true);
+    Show(goShareScreen, true);
+    Show(goStopScreenShare, false);
+    CloseScreenShare();
+    if (slideSyncScript && slideSyncScript->slideModeOn == 0)
+        Show(goEndPresenetation, true);
+}
+
+void PresentationManager::CloseScreenShare()
+{
+    const bool wasOn = screenOn;
+    screenOn = false;
+    if (UsesAgora() && wasOn) {
+        CallLater(kScreenShareCloseSeconds, &PresentationManager::AgoraScreenShareDisconnetDelay);
+        announcerScreenShared = false;
+    }
+    // The screen stops being grabbed at once; the channel follows a moment later.
+    if (CustomAgoraEngine* engine = Engine())
+        engine->StopScreenCapture();
+    SwitchSurface(agoraScreenShareQuad, false);
+    CustomAgoraEngine::RemoveVideo(agoraScreenShareQuad);
+    if (slideSyncScript)
+        slideSyncScript->screenShareStarted = false;
+}
+
+void PresentationManager::AgoraScreenShareDisconnetDelay()
+{
+    // A share started again in the meantime keeps its channel, and a presenter who has left the stage has gone back
+    // to its own channel already.
+    if (screenOn || webcamOn || !announcerChannelJoined)
+        return;
+    const bool host = RejoinsAsHost();
+    Switch([host](AgoraManager& voice, PlayerManager& hub) {
+        voice.onJoinButtonClicked2(host, false);
+        hub.agoraConnected = false;
+    });
+}
+
+void PresentationManager::VideoSourceMissing(bool camera)
+{
+    if (camera && webcamOn)
+        StopWebcamButton();
+    else if (!camera && screenOn)
+        StopScreenShare();
+}

@@ -1,0 +1,119 @@
+#include "engine/media/MachineVideo.h"
+
+#include <QCamera>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMediaCaptureSession>
+#include <QMediaDevices>
+#include <QPixmap>
+#include <QScreen>
+#include <QThread>
+#include <QTimer>
+#include <QVideoFrame>
+#include <QVideoSink>
+
+MachineCamera::MachineCamera() = default;
+
+MachineCamera::~MachineCamera()
+{
+    Stop();
+}
+
+bool MachineCamera::Start(QString& error)
+{
+    const QCameraDevice device = QMediaDevices::defaultVideoInput();
+    if (device.isNull()) {
+        error = "no camera is connected";
+        return false;
+    }
+    camera = std::make_unique<QCamera>(device);
+    session = std::make_unique<QMediaCaptureSession>();
+    sink = std::make_unique<QVideoSink>();
+    session->setCamera(camera.get());
+    session->setVideoSink(sink.get());
+    // The sink may report from the camera's own thread; the picture is kept under the lock.
+    QObject::connect(sink.get(), &QVideoSink::videoFrameChanged, sink.get(),
+                     [this](const QVideoFrame& frame) {
+                         QImage image = frame.toImage();
+                         if (image.isNull())
+                             return;
+                         std::lock_guard guard(lock);
+                         latest = std::move(image);
+                         ++count;
+                     },
+                     Qt::DirectConnection);
+    camera->start();
+    if (camera->error() != QCamera::NoError) {
+        error = camera->errorString();
+        Stop();
+        return false;
+    }
+    return true;
+}
+
+QImage MachineCamera::Latest(quint64& number)
+{
+    std::lock_guard guard(lock);
+    number = count;
+    return latest;
+}
+
+void MachineCamera::Stop()
+{
+    if (camera)
+        camera->stop();
+    session.reset();
+    sink.reset();
+    camera.reset();
+}
+
+ScreenGrab::~ScreenGrab()
+{
+    Stop();
+}
+
+bool ScreenGrab::Start(QString& error)
+{
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()) || !QGuiApplication::primaryScreen()) {
+        error = "there is no screen to share";
+        return false;
+    }
+    // The window system is asked for the screen on the main thread only.
+    QTimer* made = nullptr;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [&made, shared = shared] {
+            made = new QTimer(QCoreApplication::instance());
+            made->setInterval(1000 / kGrabsPerSecond);
+            QObject::connect(made, &QTimer::timeout, made, [shared] {
+                QScreen* screen = QGuiApplication::primaryScreen();
+                if (!screen)
+                    return;
+                QImage image = screen->grabWindow(0).toImage();
+                if (image.isNull())
+                    return;
+                std::lock_guard guard(shared->lock);
+                shared->latest = std::move(image);
+                ++shared->count;
+            });
+            made->start();
+        },
+        QThread::currentThread() == QCoreApplication::instance()->thread() ? Qt::DirectConnection
+                                                                           : Qt::BlockingQueuedConnection);
+    timer = made;
+    return true;
+}
+
+QImage ScreenGrab::Latest(quint64& number)
+{
+    std::lock_guard guard(shared->lock);
+    number = shared->count;
+    return shared->latest;
+}
+
+void ScreenGrab::Stop()
+{
+    if (QTimer* running = timer.data())
+        QMetaObject::invokeMethod(running, [running] { running->deleteLater(); }, Qt::QueuedConnection);
+    timer = nullptr;
+}
