@@ -32,16 +32,17 @@ bool MachineCamera::Start(QString& error)
     session->setCamera(camera.get());
     session->setVideoSink(sink.get());
     // The sink may report from the camera's own thread; the picture is kept under the lock.
-    QObject::connect(sink.get(), &QVideoSink::videoFrameChanged, sink.get(),
-                     [this](const QVideoFrame& frame) {
-                         QImage image = frame.toImage();
-                         if (image.isNull())
-                             return;
-                         std::lock_guard guard(lock);
-                         latest = std::move(image);
-                         ++count;
-                     },
-                     Qt::DirectConnection);
+    QObject::connect(
+        sink.get(), &QVideoSink::videoFrameChanged, sink.get(),
+        [this](const QVideoFrame& frame) {
+            QImage image = frame.toImage();
+            if (image.isNull())
+                return;
+            std::lock_guard guard(lock);
+            latest = std::move(image);
+            ++count;
+        },
+        Qt::DirectConnection);
     camera->start();
     if (camera->error() != QCamera::NoError) {
         error = camera->errorString();
@@ -114,6 +115,7 @@ QImage ScreenGrab::Latest(quint64& number)
 void ScreenGrab::Stop()
 {
     if (QTimer* running = timer.data())
-        QMetaObject::invokeMethod(running, [running] { running->deleteLater(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            running, [running] { running->deleteLater(); }, Qt::QueuedConnection);
     timer = nullptr;
 }

@@ -74,7 +74,8 @@ QImage PatternCamera::Draw(quint64 frame, const QString& caption)
                          bars[((i - shift / barWidth) % kBars + kBars) % kBars]);
     painter.fillRect(0, kHeight * 2 / 3, kWidth, kHeight / 3, QColor("#1D3557"));
     const double angle = double(frame) / kFramesPerSecond * 2.0;
-    const QPoint centre(kWidth / 2 + int(std::cos(angle) * kWidth / 3), kHeight / 3 + int(std::sin(angle) * kHeight / 5));
+    const QPoint centre(kWidth / 2 + int(std::cos(angle) * kWidth / 3),
+                        kHeight / 3 + int(std::sin(angle) * kHeight / 5));
     painter.setBrush(QColor("#E63946"));
     painter.setPen(QPen(Qt::white, 4));
     painter.drawRoundedRect(QRect(centre - QPoint(36, 36), QSize(72, 72)), 14, 14);

@@ -1,5 +1,6 @@
 #include "services/voice/VoiceHost.h"
 
+#include <QPointer>
 #include <QWebSocket>
 
 // The video links: each is bound to one member by its ticket and carries that member's pictures to the video links
@@ -43,11 +44,17 @@ void VoiceHost::VideoGone(VideoLink& link)
 
 void VoiceHost::CloseVideoOf(const Member& member)
 {
+    // Closing may end a link at once, which takes it out of the map: close them after the search.
+    std::vector<QPointer<QWebSocket>> closing;
     for (auto& [socket, link] : videoLinks) {
         if (link->member == &member) {
             link->member = nullptr;
-            socket->close();
+            closing.emplace_back(socket);
         }
+    }
+    for (const QPointer<QWebSocket>& socket : closing) {
+        if (socket)
+            socket->close();
     }
 }
 

@@ -34,8 +34,9 @@ void VideoSurface::Follow()
     engine = current;
     if (!current)
         return;
-    heard = connect(current, &VoiceClient::videoFrame, this,
-                    [this](quint32 user, Voice::VideoSource from, const QImage& picture) { Show(user, from, picture); });
+    heard =
+        connect(current, &VoiceClient::videoFrame, this,
+                [this](quint32 user, Voice::VideoSource from, const QImage& picture) { Show(user, from, picture); });
 }
 
 void VideoSurface::Show(quint32 user, Voice::VideoSource from, const QImage& picture)
