@@ -113,7 +113,9 @@ TEST(journey, stagevideo)
     Client ted("ted", ClientDeployment(services), Client::Display::None);
     for (Client* client : {&pia, &sam, &ted})
         client->Ask("camera", {{"caption", client == &pia ? "PIA" : "WATCHER"}});
-    ToTheHall(pia, visitors[0], services.Password());
+    // Sam moderates, so that he can take the stage from a presenter.
+    services.Sql("UPDATE accounts SET privilege = ? WHERE email = ?", {"moderator", visitors[1]});
+    const QString piaId = ToTheHall(pia, visitors[0], services.Password());
     ToTheHall(sam, visitors[1], services.Password());
     ToTheHall(ted, visitors[2], services.Password());
 
@@ -166,7 +168,7 @@ TEST(journey, stagevideo)
         const Json video = Video(sam);
         return !video.value("watchingCam", true) && !video.at("watcherCam").value("shown", true);
     });
-    Sit(sam, "Seat_05");
+    Sit(sam, "Seat_06");
     sam.WaitUntil("the webcam back", [&] { return Video(sam).value("watchingCam", false); });
     MoreFrames(sam, "watcherCam", 5);
 
@@ -223,11 +225,13 @@ TEST(journey, stagevideo)
     EXPECT_TRUE(pia.Showing("BTN_EndPresentation"));
     EXPECT_FALSE(Video(sam).value("webcamShared", true));
 
-    // Leaving the stage right after opening the webcam switches the camera off, and nothing goes on air.
+    // Leaving the stage right after opening the webcam, here because the moderator ends the presentation, switches
+    // the camera off, and nothing goes on air.
     pia.Ask("camera", {{"caption", "PIA"}});
     pia.Click("BTN_ShareWebcam");
     pia.WaitUntil("Pia's camera on once more", [&] { return Video(pia).value("camera", false); });
-    pia.Click("BTN_EndPresentation");
+    sam.Ask("call", {{"target", piaId}, {"call", "LeftPresenter"}});
+    pia.WaitUntilGone("BTN_StopWebcam");
     pia.WaitUntil("Pia's camera off after leaving", [&] { return !Video(pia).value("camera", true); });
     quiet.restart();
     sam.WaitUntil("the stage free, and no webcam", [&] {

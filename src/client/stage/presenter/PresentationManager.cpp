@@ -79,6 +79,8 @@ void PresentationManager::FindSceneObjects()
     if (SceneIs({kDome}))
         pdfViewerPanel = GameObject::Find("PresentationPanelPdf");
     webCamScreenShareParentObj = GameObject::Find("WebcamAndScreenShareController");
+    if (webCamScreenShareParentObj)
+        shareScale = webCamScreenShareParentObj.LocalScale();
     // The share surfaces stay hidden until a share shows them.
     agoraQuad = GameObject::Find("agoraCamQuad", Inactive::Include);
     agoraScreenShareQuad = GameObject::Find("agoraScreenShareQuad", Inactive::Include);
@@ -317,6 +319,8 @@ void PresentationManager::OnFrame()
     }
     if (sceneSettings->isAudianceModeEnabled)
         SeatedSpeakingSwitch();
+    if (sceneSettings->isAllSilentModeEnabled)
+        AllSilentSpeakingSwitch();
     WorkshopBlocker();
     PresenterCountdown();
 }
@@ -330,12 +334,19 @@ void PresentationManager::LayOut()
         if (what && anchor)
             what.SetWorldPose(anchor.WorldPose());
     };
+    // The share surfaces also take their anchor's scale: a share alone fills the big screen.
+    const auto moveShares = [this](GameObject anchor) {
+        if (!webCamScreenShareParentObj || !anchor)
+            return;
+        webCamScreenShareParentObj.SetWorldPose(anchor.WorldPose());
+        webCamScreenShareParentObj.SetLocalScale(shareScale * anchor.LocalScale());
+    };
     if (shared && slides && presentationMode != 1) {
-        moveTo(webCamScreenShareParentObj, presentationPanel2);
+        moveShares(presentationPanel2);
         moveTo(pdfViewerController, slideAnchor);
         presentationMode = 1;
     } else if (shared && !slides && presentationMode != 2) {
-        moveTo(webCamScreenShareParentObj, presentationPanel1);
+        moveShares(presentationPanel1);
         presentationMode = 2;
     } else if (!shared && slides && presentationMode != 3) {
         moveTo(pdfViewerController, slideAnchor);

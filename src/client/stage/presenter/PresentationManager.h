@@ -197,6 +197,15 @@ private:
     /// Whether the presenter rejoins as host after a share: in scenes with an audience rule.
     bool RejoinsAsHost() const;
     void SwitchSurface(GameObject surface, bool on) const;
+    // The channel switches that carry the shares: each leaves, waits and joins by its follow-up.
+    void AgoraReconnectForWebcamSharing();
+    void AgoraStartWebcamPresentation(AgoraManager& voice);
+    void AgoraDisconnectForCloseWebcam();
+    void AgoraReconnectForStopWebcam(AgoraManager& voice);
+    void AgoraReconnectForScreenSharing();
+    void AgoraStartScreenSharePresentation(AgoraManager& voice);
+    void AgoraDisconnectForCloseScreenShare();
+    void AgoraReconnectForScreenShare(AgoraManager& voice);
     void EnableAgoraWebcamOnScene();
     void EnableAgoraScreenShareOnScene();
     /// Takes the webcam down: camera off at once, surfaces cleared, the channel rejoined without video.
@@ -206,6 +215,8 @@ private:
     RoutineHandle webcamOnAir;
     bool webcamOn = false;
     bool screenOn = false;
+    /// The web-page screen share's panel, on the presenter or a watcher, while it exists.
+    GameObject screenSharePanel;
 
     // Watching the stage (StageWatching.cpp)
     void ShareFlagUpkeep();
@@ -214,6 +225,13 @@ private:
     void ReleaseShare(bool& joined, GameObject surface);
     void ReleaseShares();
     void SeatedSpeakingSwitch();
+    void AllSilentSpeakingSwitch();
+    /// Two all-silent switches are at least `kAllSilentGateSeconds` apart.
+    static constexpr float kAllSilentGateSeconds = 5;
+    bool allowSwitchChannel = false;
+    float switchChannelTimer = 0;
 
     int previewRevision = -1;
+    /// The share surfaces' own scale, which each anchor's scale multiplies.
+    QVector3D shareScale{1, 1, 1};
 };

@@ -56,12 +56,22 @@ void PresentationManager::ShareWebcamButton()
     if (!UsesAgora())
         return;
     webcamOn = true;
+    AgoraReconnectForWebcamSharing();
+}
+
+void PresentationManager::AgoraReconnectForWebcamSharing()
+{
     QPointer<PresentationManager> self = this;
     Switch([self](AgoraManager& voice, PlayerManager&) {
-        voice.onJoinButtonClickedwithVideo();
         if (self)
-            self->EnableAgoraWebcamOnScene();
+            self->AgoraStartWebcamPresentation(voice);
     });
+}
+
+void PresentationManager::AgoraStartWebcamPresentation(AgoraManager& voice)
+{
+    voice.onJoinButtonClickedwithVideo();
+    EnableAgoraWebcamOnScene();
 }
 
 void PresentationManager::EnableAgoraWebcamOnScene()
@@ -128,13 +138,24 @@ void PresentationManager::CloseWebcam()
     CustomAgoraEngine::RemoveVideo(localWebcamImage);
     Show(localWebcamImage, false);
     Show(panelFaceCam, true);
-    if (!wasOn)
-        return;
-    const bool host = RejoinsAsHost();
-    Switch([host](AgoraManager& voice, PlayerManager& hub) {
-        voice.onJoinButtonClicked2(host, false);
-        hub.agoraConnected = false;
+    if (wasOn)
+        AgoraDisconnectForCloseWebcam();
+}
+
+void PresentationManager::AgoraDisconnectForCloseWebcam()
+{
+    QPointer<PresentationManager> self = this;
+    Switch([self](AgoraManager& voice, PlayerManager&) {
+        if (self)
+            self->AgoraReconnectForStopWebcam(voice);
     });
+}
+
+void PresentationManager::AgoraReconnectForStopWebcam(AgoraManager& voice)
+{
+    // The surfaces and the camera went off with the press already.
+    voice.onJoinButtonClicked2(RejoinsAsHost(), false);
+    playerManager->agoraConnected = false;
 }
 
 // Screen share
@@ -145,15 +166,29 @@ void PresentationManager::ShareScreenButton()
     Show(goShareCam, false);
     Show(goStopScreenShare, true);
     Show(goEndPresenetation, false);
-    if (!UsesAgora())
+    if (!UsesAgora()) {
+        // The page that the panel opens shares the screen; the panel puts its link into the stage state.
+        if (!screenSharePanel)
+            screenSharePanel = Instantiate("CanvasWebViewPrefab", Object());
         return;
+    }
     screenOn = true;
+    AgoraReconnectForScreenSharing();
+}
+
+void PresentationManager::AgoraReconnectForScreenSharing()
+{
     QPointer<PresentationManager> self = this;
     Switch([self](AgoraManager& voice, PlayerManager&) {
-        voice.onJoinButtonClickedwithScreenShare();
         if (self)
-            self->EnableAgoraScreenShareOnScene();
+            self->AgoraStartScreenSharePresentation(voice);
     });
+}
+
+void PresentationManager::AgoraStartScreenSharePresentation(AgoraManager& voice)
+{
+    voice.onJoinButtonClickedwithScreenShare();
+    EnableAgoraScreenShareOnScene();
 }
 
 void PresentationManager::EnableAgoraScreenShareOnScene()
@@ -205,6 +240,10 @@ void PresentationManager::CloseScreenShare()
         CallLater(kScreenShareCloseSeconds, &PresentationManager::AgoraScreenShareDisconnetDelay);
         announcerScreenShared = false;
     }
+    if (!UsesAgora() && screenSharePanel) {
+        screenSharePanel.Destroy();
+        screenSharePanel = {};
+    }
     // The screen stops being grabbed at once; the channel follows a moment later.
     if (CustomAgoraEngine* engine = Engine())
         engine->StopScreenCapture();
@@ -220,11 +259,22 @@ void PresentationManager::AgoraScreenShareDisconnetDelay()
     // to its own channel already.
     if (screenOn || webcamOn || !announcerChannelJoined)
         return;
-    const bool host = RejoinsAsHost();
-    Switch([host](AgoraManager& voice, PlayerManager& hub) {
-        voice.onJoinButtonClicked2(host, false);
-        hub.agoraConnected = false;
+    AgoraDisconnectForCloseScreenShare();
+}
+
+void PresentationManager::AgoraDisconnectForCloseScreenShare()
+{
+    QPointer<PresentationManager> self = this;
+    Switch([self](AgoraManager& voice, PlayerManager&) {
+        if (self)
+            self->AgoraReconnectForScreenShare(voice);
     });
+}
+
+void PresentationManager::AgoraReconnectForScreenShare(AgoraManager& voice)
+{
+    voice.onJoinButtonClicked2(RejoinsAsHost(), false);
+    playerManager->agoraConnected = false;
 }
 
 void PresentationManager::VideoSourceMissing(bool camera)

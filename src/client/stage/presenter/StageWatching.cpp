@@ -1,11 +1,13 @@
 #include "client/stage/presenter/PresentationManager.h"
 
+#include "client/stage/presenter/WebViewCanvasActions.h"
 #include "client/stage/slides/SlideSyncScript.h"
 #include "client/stage/voice/AgoraManager.h"
 #include "client/stage/voice/CustomAgoraEngine.h"
 #include "client/world/player/PlayerManager.h"
 #include "client/world/scene/SceneSettings.h"
 #include "client/world/social/PlayerListScript.h"
+#include "engine/scene/Scenes.h"
 #include "net/rooms/Network.h"
 #include "net/rooms/NetworkView.h"
 
@@ -73,6 +75,12 @@ void PresentationManager::WatchShare(bool shared, bool& joined, GameObject surfa
     const bool inRange = WatcherInRange();
     if (shared && !joined && inRange && engine) {
         if (!UsesAgora()) {
+            // The screen is a web page: the panel offers it, folded into its corner.
+            if (source == Voice::VideoSource::Screen && !screenSharePanel) {
+                screenSharePanel = Instantiate("CanvasWebViewPrefab", Object());
+                if (const Ref<WebViewCanvasActions> panel = screenSharePanel.Get<WebViewCanvasActions>())
+                    panel->HideWebView();
+            }
             joined = true;
             return;
         }
@@ -100,8 +108,13 @@ void PresentationManager::WatchShare(bool shared, bool& joined, GameObject surfa
 void PresentationManager::ReleaseShare(bool& joined, GameObject surface)
 {
     joined = false;
-    if (!UsesAgora())
+    if (!UsesAgora()) {
+        if (&joined == &localScreenShareJoin && screenSharePanel) {
+            screenSharePanel.Destroy();
+            screenSharePanel = {};
+        }
         return;
+    }
     SwitchSurface(surface, false);
     CustomAgoraEngine::RemoveVideo(surface);
     // The other share may still be watched; video goes off with the last one.
@@ -148,5 +161,36 @@ void PresentationManager::SeatedSpeakingSwitch()
             AgoraDisconnectForAudiancePromise();
             speakPermission = true;
         }
+    }
+}
+
+void PresentationManager::AllSilentSpeakingSwitch()
+{
+    PlayerManager& hub = *playerManager;
+    if (hub.isAnnouncer == 1)
+        return;
+    if (!allowSwitchChannel) {
+        if (switchChannelTimer < kAllSilentGateSeconds + 1)
+            switchChannelTimer += Time::Delta();
+        if (switchChannelTimer > kAllSilentGateSeconds)
+            allowSwitchChannel = true;
+        return;
+    }
+    if (!hub.property("onAllSilentMode").toBool())
+        return;
+    if (hub.audio3dMeter == 1 && speakPermission) {
+        ReleaseShares();
+        Log::Info("AgoraChannelToAudiance");
+        AgoraDisconnectForChangeAudiance();
+        speakPermission = false;
+        allowSwitchChannel = false;
+        switchChannelTimer = 0;
+    } else if (hub.audio3dMeter == 0 && !speakPermission) {
+        ReleaseShares();
+        Log::Info("AgoraChannelToHost");
+        AgoraDisconnectForAudiancePromise();
+        allowSwitchChannel = false;
+        speakPermission = true;
+        switchChannelTimer = 0;
     }
 }
