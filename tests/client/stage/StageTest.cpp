@@ -87,7 +87,8 @@ TEST_F(Stage, TakingTheStageMakesThePresenterMasterAndLeavingFreesItAfterTheNoti
     EXPECT_EQ(hub->audio3dMeter, 0);
     EXPECT_TRUE(Showing("BTN_UploadPdf"));
     EXPECT_TRUE(Showing("BTN_EndPresentation"));
-    EXPECT_FALSE(Showing("BTN_ShareScreen")) << "nothing ever shows the screen-share button";
+    EXPECT_TRUE(Showing("BTN_ShareWebcam"));
+    EXPECT_TRUE(Showing("BTN_ShareScreen")) << "the scene offers the screen share beside the webcam";
     ASSERT_TRUE(StepUntil([] { return Network::Client().IsMasterClient(); }));
 
     slides->slideModeOn = SlideSyncScript::Shown;

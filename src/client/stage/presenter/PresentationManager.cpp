@@ -64,6 +64,7 @@ void PresentationManager::OnStart()
     if (panelQuickActionsObj) {
         prensentationCountDownObject = panelQuickActionsObj.FindChild("PresentationCountDown");
         presentationTime = panelQuickActionsObj.FindChild("PresentationTime");
+        localWebcamImage = panelQuickActionsObj.FindChild("LocalWebcamImage");
     }
 }
 
