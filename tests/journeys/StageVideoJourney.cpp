@@ -139,6 +139,10 @@ TEST(journey, stagevideo)
         return own.value("shown", false) && own.value("frames", 0) > 3;
     });
     EXPECT_FALSE(Video(pia).value("webcamShared", true)) << "not yet on air";
+    pia.WaitUntil("Pia's own view of her camera", [&] {
+        const Json own = SurfaceOf(pia, "presenterPreview");
+        return own.value("shown", false) && own.value("frames", 0) > 3;
+    });
     sam.WaitUntil("the webcam on air", [&] { return Video(sam).value("webcamShared", false); });
     EXPECT_GE(onAir.elapsed(), 3500) << "a webcam goes on air four seconds after it is set up";
     pia.WaitFor("BTN_EndPresentation");
@@ -176,6 +180,8 @@ TEST(journey, stagevideo)
     pia.Click("BTN_StopWebcam");
     pia.WaitFor("BTN_ShareWebcam");
     pia.WaitUntil("Pia's camera off", [&] { return !Video(pia).value("camera", true); });
+    EXPECT_FALSE(SurfaceOf(pia, "presenterPreview").value("shown", true));
+    EXPECT_FALSE(SurfaceOf(pia, "presenterCam").value("shown", true));
     sam.WaitUntil("the webcam gone from Sam's screen", [&] {
         const Json video = Video(sam);
         return !video.value("webcamShared", true) && !video.value("watchingCam", true);
@@ -184,6 +190,10 @@ TEST(journey, stagevideo)
     // Pia shares her screen: Sam sees it move on his screen, Ted does not.
     pia.Click("BTN_ShareScreen");
     pia.WaitFor("BTN_StopScreenShare");
+    pia.WaitFor("BTN_EnableScreenShare");
+    pia.Picture("share-screen-question");
+    EXPECT_FALSE(Video(pia).value("screenShared", true)) << "not on air before Pia says so";
+    pia.Click("BTN_EnableScreenShare");
     pia.WaitUntil("Pia's screen on air", [&] { return Video(pia).value("screenShared", false); });
     sam.WaitUntil("the screen bound to Sam's screen", [&] { return Video(sam).value("watchingScreen", false); });
     const Json screenFirst = MoreFrames(sam, "watcherScreen", 3);

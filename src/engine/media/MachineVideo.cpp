@@ -79,14 +79,16 @@ bool ScreenGrab::Start(QString& error)
         error = "there is no screen to share";
         return false;
     }
-    // The window system is asked for the screen on the main thread only.
-    QTimer* made = nullptr;
+    // The window system is asked for the screen on the main thread only. Nothing here waits for that thread, which
+    // may itself be waiting for this one to stop.
     QMetaObject::invokeMethod(
         QCoreApplication::instance(),
-        [&made, shared = shared] {
-            made = new QTimer(QCoreApplication::instance());
-            made->setInterval(1000 / kGrabsPerSecond);
-            QObject::connect(made, &QTimer::timeout, made, [shared] {
+        [shared = shared] {
+            if (shared->stopped)
+                return;
+            shared->timer = new QTimer(QCoreApplication::instance());
+            shared->timer->setInterval(1000 / kGrabsPerSecond);
+            QObject::connect(shared->timer, &QTimer::timeout, shared->timer, [shared] {
                 QScreen* screen = QGuiApplication::primaryScreen();
                 if (!screen)
                     return;
@@ -97,11 +99,9 @@ bool ScreenGrab::Start(QString& error)
                 shared->latest = std::move(image);
                 ++shared->count;
             });
-            made->start();
+            shared->timer->start();
         },
-        QThread::currentThread() == QCoreApplication::instance()->thread() ? Qt::DirectConnection
-                                                                           : Qt::BlockingQueuedConnection);
-    timer = made;
+        Qt::QueuedConnection);
     return true;
 }
 
@@ -114,8 +114,12 @@ QImage ScreenGrab::Latest(quint64& number)
 
 void ScreenGrab::Stop()
 {
-    if (QTimer* running = timer.data())
-        QMetaObject::invokeMethod(
-            running, [running] { running->deleteLater(); }, Qt::QueuedConnection);
-    timer = nullptr;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [shared = shared] {
+            shared->stopped = true;
+            if (shared->timer)
+                shared->timer->deleteLater();
+        },
+        Qt::QueuedConnection);
 }

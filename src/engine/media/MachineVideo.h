@@ -45,7 +45,9 @@ private:
         std::mutex lock;
         QImage latest;
         quint64 count = 0;
+        /// On the main thread only.
+        QPointer<QTimer> timer;
+        bool stopped = false;
     };
     std::shared_ptr<Shared> shared = std::make_shared<Shared>();
-    QPointer<QTimer> timer;
 };

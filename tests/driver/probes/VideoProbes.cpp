@@ -68,10 +68,9 @@ const Command commands[] = {
     {"stageVideo",
      [](const Json&) -> Json {
          Json state = {
-             {"presenterCam", Surface("agoraCamQuad")},
-             {"presenterScreen", Surface("agoraScreenShareQuad")},
-             {"watcherCam", Surface("WatcherWebcam")},
-             {"watcherScreen", Surface("WatcherScreen")},
+             {"presenterCam", Surface("agoraCamQuad")},         {"presenterScreen", Surface("agoraScreenShareQuad")},
+             {"watcherCam", Surface("WatcherWebcam")},          {"watcherScreen", Surface("WatcherScreen")},
+             {"presenterPreview", Surface("LocalWebcamImage")},
          };
          if (const Ref<SlideSyncScript> slides = FindComponent<SlideSyncScript>(Inactive::Include)) {
              state["webcamShared"] = slides->webcamShareStarted;

@@ -217,6 +217,8 @@ private:
     bool screenOn = false;
     /// The web-page screen share's panel, on the presenter or a watcher, while it exists.
     GameObject screenSharePanel;
+    /// The question whether the captured screen goes on air, while it is open.
+    GameObject screenSharePopup;
 
     // Watching the stage (StageWatching.cpp)
     void ShareFlagUpkeep();

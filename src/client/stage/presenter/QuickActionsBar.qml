@@ -39,22 +39,12 @@ Row {
     }
 
     // The presenter's own camera, as the audience sees it, while the webcam is on.
-    Rectangle {
-        objectName: "LocalWebcamFrame"
-        visible: webcam.visible
-        width: 88
-        height: 50
+    Picture {
+        objectName: "LocalWebcamImage"
+        visible: false
+        width: 82
+        height: 46
         radius: 10
         color: Theme.glass
-        border.color: Theme.line
-
-        Picture {
-            id: webcam
-
-            objectName: "LocalWebcamImage"
-            visible: false
-            anchors.fill: parent
-            anchors.margins: 3
-        }
     }
 }

@@ -218,8 +218,9 @@ void PresentationManager::AgoraScreenSharePresentationEnabled()
 
 void PresentationManager::AgoraScreenSharePresentationDelay()
 {
-    if (playerManager->uiCanvas)
-        Instantiate("PFB_Panel_Popup_ScreenShare", playerManager->uiCanvas);
+    if (!screenOn || screenSharePopup || !playerManager->uiCanvas)
+        return;
+    screenSharePopup = Instantiate("PFB_Panel_Popup_ScreenShare", playerManager->uiCanvas);
 }
 
 void PresentationManager::StopScreenShare()
@@ -236,6 +237,8 @@ void PresentationManager::CloseScreenShare()
 {
     const bool wasOn = screenOn;
     screenOn = false;
+    if (screenSharePopup)
+        screenSharePopup.Destroy();
     if (UsesAgora() && wasOn) {
         CallLater(kScreenShareCloseSeconds, &PresentationManager::AgoraScreenShareDisconnetDelay);
         announcerScreenShared = false;

@@ -85,7 +85,8 @@ public:
     void MuteMicrophoneWithDelay();
     /// Starts the screen capture in the channel joined for it and puts the presenter's screen on air.
     void EnableScreenShare();
-    /// The presenter's screen is on air, or off again; told to the local hub's stage (AgoraVideo.cpp).
+    /// The presenter's screen is captured, and the presenter is asked to put it on air; or the share ends. Told to
+    /// the local hub's stage (AgoraVideo.cpp).
     void ScreenShareTrigger();
     void StopScreenShareTrigger();
     /// The engine's local microphone, for the hub's mute buttons; harmless without an engine.

@@ -12,8 +12,9 @@ constexpr float kVideoNoticeSeconds = 5;
 
 void AgoraManager::ScreenShareTrigger()
 {
+    // The presenter says whether the captured screen goes on air.
     if (localPlayerManager && localPlayerManager->presentationManager)
-        localPlayerManager->presentationManager->AgoraScreenSharePresentationEnabled();
+        localPlayerManager->presentationManager->AgoraScreenSharePresentationDelay();
 }
 
 void AgoraManager::StopScreenShareTrigger()
@@ -35,6 +36,8 @@ void AgoraManager::TellMissingVideo(int code)
                                                "Your screen could not be shared, so your presentation goes on "
                                                "without it."),
                                      kVideoNoticeSeconds);
-    if (localPlayerManager && localPlayerManager->presentationManager)
-        localPlayerManager->presentationManager->VideoSourceMissing(code == Voice::NoCamera);
+    if (code == Voice::NoScreen)
+        StopScreenShareTrigger();
+    else if (localPlayerManager && localPlayerManager->presentationManager)
+        localPlayerManager->presentationManager->VideoSourceMissing(true);
 }
