@@ -4,6 +4,7 @@
 #include "client/stage/slides/SlideSyncScript.h"
 #include "client/stage/voice/AgoraManager.h"
 #include "client/stage/voice/CustomAgoraEngine.h"
+#include "client/stage/voice/VideoSurface.h"
 #include "client/world/player/PlayerManager.h"
 #include "client/world/scene/SceneSettings.h"
 #include "client/world/social/PlayerListScript.h"
@@ -98,6 +99,13 @@ void PresentationManager::WatchShare(bool shared, bool& joined, GameObject surfa
             engine->CreateAnnouncerScrenShare(presenter, surface);
         joined = true;
         return;
+    }
+    // A presenter who joined again has a new voice id; the bound screen follows it.
+    if (joined && shared && inRange && engine && UsesAgora() && surface) {
+        const Ref<VideoSurface> shown = surface.Get<VideoSurface>();
+        const quint32 presenter = PresenterVoiceId();
+        if (shown && presenter != 0 && quint32(shown->uid) != presenter)
+            shown->Bind(presenter, source);
     }
     const bool plain = !sceneSettings->isAudianceModeEnabled && !sceneSettings->isAllSilentModeEnabled
                        && !sceneSettings->isWorkshopPresentationModeEnabled;
