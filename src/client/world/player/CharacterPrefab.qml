@@ -241,6 +241,7 @@ Node {
             billboard: plateFacing
             playerName: nameText
             companyName: companyText
+            plateContent: plateColumn
             distanceCurve: Curve {
                 keys: [Qt.point(0, 1), Qt.point(6, 1), Qt.point(15, 1.6), Qt.point(30, 2.4)]
             }
@@ -250,6 +251,8 @@ Node {
         }
 
         Column {
+            id: plateColumn
+
             x: -width / 2
             spacing: 2
 

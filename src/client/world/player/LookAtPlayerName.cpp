@@ -66,7 +66,13 @@ void LookAtPlayerName::OnFrame()
         return;
     }
     if (playerManager->IsLocal()) {
-        ShowLabels(true);
+        // The own plate steps aside when the camera comes close, as it does with the player's back to a wall.
+        const Ref<CameraLens> camera = CameraLens::Main();
+        const bool shown =
+            !camera || camera->Object().Position().distanceToPoint(Object().Position()) > kOwnPlateNearest;
+        ShowLabels(shown);
+        if (plateContent && plateContent.ActiveSelf() != shown)
+            plateContent.SetActive(shown);
         return;
     }
     const float resting = playerManager->isSitting ? sittingPosition : topPosition;

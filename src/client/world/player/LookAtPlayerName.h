@@ -24,6 +24,8 @@ class LookAtPlayerName : public Component {
     SCENE_REF(Billboard, billboard)
     SCENE_OBJECT(Label, playerName)
     SCENE_OBJECT(Label, companyName)
+    /// Everything on the plate, names and voice signs, which the own plate hides when the camera comes close.
+    SCENE_OPTIONAL_OBJECT(GameObject, plateContent)
     /// Plate heights over the player object's origin, standing and seated.
     SCENE_VALUE(float, topPosition, 2.05f)
     SCENE_VALUE(float, sittingPosition, 1.55f)
@@ -34,6 +36,8 @@ class LookAtPlayerName : public Component {
 public:
     /// Beyond this a plate of a player heard in 3D is hidden.
     static constexpr float kHearingDistance = 14.5f;
+    /// Nearer than this to the camera, the own plate hides.
+    static constexpr float kOwnPlateNearest = 2.0f;
     /// Whether a plate at `distance` shows, for a player heard in 3D (`audio3d`) or in 2D.
     static bool Shows(bool audio3d, float distance) { return !audio3d || distance <= kHearingDistance; }
     /// The outline colours a plate picks one of, each dark enough under white text.
