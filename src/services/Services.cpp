@@ -1,5 +1,6 @@
 #include "services/Services.h"
 
+#include "services/backend/AccountRoutes.h"
 #include "services/backend/AvatarStorage.h"
 #include "services/backend/IDCards.h"
 #include "services/content/ContentShelf.h"
@@ -18,6 +19,8 @@ constexpr const char* kCertificate = "certificate.pem";
 constexpr const char* kKey = "key.pem";
 constexpr const char* kDeployment = "deployment.json";
 constexpr const char* kStorageFolder = "storage";
+/// Where the backend writes the mail that it would send.
+constexpr const char* kMailFolder = "mail";
 constexpr const char* kSlideBucket = "qor-file-share";
 constexpr const char* kStorageRegion = "eu-central-1";
 constexpr int kPasswordLength = 12;
@@ -57,12 +60,17 @@ Services::Services(const QString& dataFolder, const QString& contentFolder) : fo
         store->SetSetting("samplePassword", samplePassword);
     }
     SampleEvent::Seed(*store, samplePassword);
+    for (const QString& key : {AccountRoutes::kQuickEventPassword, AccountRoutes::kQuickEventAdminCompany}) {
+        if (!store->Setting(key))
+            store->SetSetting(key, Secrets::RandomPassword(kPasswordLength));
+    }
     MakeStorage();
     MakeIdentity();
 
     Backend::Register(backend, *store);
     AvatarStorage::Register(backend, *store);
     IDCards::Register(backend, *store);
+    AccountRoutes::Register(backend, *store, folder.filePath(kMailFolder));
     channel = std::make_unique<Channel>(channelServer, *store);
     ServeContent();
 }
@@ -173,6 +181,8 @@ QString Services::WriteDeployment(quint16 backendPort, quint16 channelPort, quin
          {{"testAccountEmails", emails},
           {"testAccountPassword", samplePassword.toStdString()},
           {"guestMailDomain", "guests.quorlin.test"},
+          {"quickEventPassword", store->Setting(AccountRoutes::kQuickEventPassword).value_or("").toStdString()},
+          {"quickEventAdminCompany", store->Setting(AccountRoutes::kQuickEventAdminCompany).value_or("").toStdString()},
           {"userCountServerURL", channelBase},
           {"publicIpServiceURL", backendBase + "ip"},
           {"PhotonAppIdRealtime", "quorlin"},

@@ -4,6 +4,7 @@
 #include "client/backend/records/Token.h"
 #include "client/startup/config/ConfigObject.h"
 #include "client/startup/config/Deployment.h"
+#include "client/startup/session/PlayerPrivileges.h"
 #include "client/world/locations/ProjectObject.h"
 #include "engine/core/Json.h"
 #include "engine/scene/Component.h"
@@ -203,6 +204,59 @@ public:
     /// The premade avatar that a description's "uniqueid" names; none when it names no premade template.
     static std::optional<int> PremadeAvatarIndex(const QString& uniqueId);
 
+    // ---------------------------------------------------------------------------------------------------------------
+    // Quick-event login (accounts/QuickEventLogin.cpp)
+    // ---------------------------------------------------------------------------------------------------------------
+    /// The last quick-event user record.
+    Json userKvoObj;
+    /// The "message" of the last registration or mail reply.
+    QString messageObj;
+
+    /// The quick-event button: the name field holds the visitor's name, the password field the company.
+    Q_INVOKABLE void LoginKvoButEvent();
+    /// Registers a throw-away account with a new random user number and signs it in.
+    Routine CreateNewUser();
+    Routine GetTokenKVO();
+    /// Reads the quick-event user record into the session.
+    Routine LoginKVO();
+    /// The quick event's role strings, fewer than the e-mail login's.
+    static PlayerPrivileges::PRIVILEGES QuickEventPrivilegeOf(const QString& role);
+
+private:
+    void QuickEventRefused();
+
+public:
+    // ---------------------------------------------------------------------------------------------------------------
+    // Registration, password mail, deletion and the profile scene (accounts/AccountForms.cpp)
+    // ---------------------------------------------------------------------------------------------------------------
+    SCENE_OPTIONAL_OBJECT(InputField, registerEmail)
+    SCENE_OPTIONAL_OBJECT(InputField, registerFirstName)
+    SCENE_OPTIONAL_OBJECT(InputField, registerLastName)
+    SCENE_OPTIONAL_OBJECT(InputField, registerCompanyName)
+    SCENE_OPTIONAL_OBJECT(InputField, registerPassword)
+    SCENE_OPTIONAL_OBJECT(InputField, registerPasswordRepeat)
+    /// Disabled while a registration request runs.
+    SCENE_OPTIONAL_OBJECT(Button, registerButton)
+    /// Disabled while a deletion request runs.
+    SCENE_OPTIONAL_OBJECT(Button, deleteButton)
+    /// The forgotten-password link, which the mail routine blocks and releases.
+    SCENE_OPTIONAL_OBJECT(GameObject, forgetPasswordObject)
+
+public:
+    /// "tr" or "eng", as the account forms send the current language.
+    static QString FormLanguage();
+    /// The registration scene's confirm button: checks the form, then registers.
+    Q_INVOKABLE void RegisterBtnEvent();
+    Routine RegisterFromApp(QString email, QString firstName, QString lastName, QString companyName, QString password);
+    /// Opens the sign-up web page, in the test environment only.
+    Q_INVOKABLE void Register();
+    Q_INVOKABLE void EmptyMail();
+    Routine sendMail(QString email);
+    /// On success the user is signed out, the remembered login of that address is forgotten and the start scene
+    /// opens a second later.
+    Routine DeleteMyAccount(QString email, QString password);
+    /// The start scene's edit-profile button.
+    Q_INVOKABLE void OpenPlayerInfoScene();
     // ---------------------------------------------------------------------------------------------------------------
     // World scene list (login/SceneList.cpp)
     // ---------------------------------------------------------------------------------------------------------------

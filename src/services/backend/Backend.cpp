@@ -41,7 +41,9 @@ Answer Token(Store& store, const Call& call)
     }
 
     // A social sign-in is not offered here, so every account signs in with its password.
-    const auto account = Accounts::CheckPassword(store, call.Field("email").toLower(), call.Field("password"));
+    // A quick-event account signs in with its number in the place of an address.
+    const QString login = call.Has("email") ? call.Field("email").toLower() : call.Field("usernumber");
+    const auto account = Accounts::CheckPassword(store, login, call.Field("password"));
     if (!account)
         return Answer::Refusal(401, "wrong-email-or-password");
     return Answer::Document({{"token", Std(Accounts::IssueToken(store, *account, world))}});
@@ -56,6 +58,17 @@ Answer CurrentUser(Store& store, const Call&, const Bearer& bearer)
         {bearer.accountId});
     if (!row.next())
         return Accounts::Unauthorised();
+    if (store.One("SELECT 1 FROM quickEventAccounts WHERE account = ?", {bearer.accountId}))
+        return Answer::Document({
+            {"name", Std(row.value(0).toString())},
+            {"companyName", Std(row.value(2).toString())},
+            {"id", Std(row.value(3).toString())},
+            {"usernumber", Std(row.value(4).toString())},
+            {"banLevel", row.value(5).toInt()},
+            {"privilege", Std(row.value(6).toString())},
+            {"avatar", row.value(7).isNull() ? Json::object()
+                                             : Json::parse(row.value(7).toString().toStdString(), nullptr, false)},
+        });
     Json record = {
         {"firstName", Std(row.value(0).toString())},   {"lastName", Std(row.value(1).toString())},
         {"companyName", Std(row.value(2).toString())}, {"id", Std(row.value(3).toString())},

@@ -32,7 +32,7 @@ Routine APIManager::GetScenesFromPortal()
     Log::Info("Success");
 
     if (loginMethod == "KVO")
-        Log::Warning("Quick-event logins are not part of this build");
+        StartRoutine(LoginKVO());
     else if (loginMethod == "NORMAL")
         StartRoutine(Login());
     else if (loginMethod == "DYNAMICROOMGUEST")

@@ -79,6 +79,8 @@ Scene {
             passwordInput: passwordInput
             rembemberMeToggle: rememberMe
             loginButton: loginButton
+            forgetPasswordObject: forgetLabel
+            editProfileButton: editProfileButton
             loginPanel: loginPanel
             playCustomizePanel: startPanel
             panelBaned: banPanel
@@ -229,6 +231,9 @@ Scene {
                     id: loginPanel
 
                     objectName: "LoginPanel"
+                    // A quick event asks only for a name and a company, in the same two fields.
+                    property bool quickEvent: false
+
                     width: parent.width
                     spacing: 14
 
@@ -256,8 +261,8 @@ Scene {
 
                         objectName: "EmailInput"
                         Layout.fillWidth: true
-                        iconName: "mail"
-                        placeholderKey: TextFieldTypes.Login_Email_Placeholder
+                        iconName: loginPanel.quickEvent ? "person" : "mail"
+                        placeholderText: loginPanel.quickEvent ? Language.pick("Adınız", "Your name") : Language.text(TextFieldTypes.Login_Email_Placeholder)
                         inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
                     }
 
@@ -266,16 +271,51 @@ Scene {
 
                         objectName: "PasswordInput"
                         Layout.fillWidth: true
-                        iconName: "lock"
-                        placeholderKey: TextFieldTypes.Login_Password_Placeholder
-                        echoMode: TextInput.Password
+                        iconName: loginPanel.quickEvent ? "business" : "lock"
+                        placeholderText: loginPanel.quickEvent ? Language.pick("Şirketiniz", "Your company") : Language.text(TextFieldTypes.Login_Password_Placeholder)
+                        echoMode: loginPanel.quickEvent ? TextInput.Normal : TextInput.Password
                     }
 
-                    Toggle {
-                        id: rememberMe
+                    RowLayout {
+                        Layout.fillWidth: true
+                        visible: !loginPanel.quickEvent
 
-                        objectName: "RememberMe"
-                        textKey: TextFieldTypes.RememberMe_Label
+                        Toggle {
+                            id: rememberMe
+
+                            objectName: "RememberMe"
+                            textKey: TextFieldTypes.RememberMe_Label
+                        }
+
+                        Item {
+                            Layout.fillWidth: true
+                        }
+
+                        Label {
+                            id: forgetLabel
+
+                            objectName: "BTN_ForgetPassword"
+                            textKey: TextFieldTypes.ForgotPassword_Text
+                            size: 14
+
+                            ForgetPassword {
+                                id: forgetPassword
+
+                                apiManager: api
+                                text_Email: emailInput
+                                text_Button: forgetLabel
+                                col_Default: Theme.mutedText
+                            }
+
+                            MouseArea {
+                                anchors.fill: parent
+                                hoverEnabled: true
+                                cursorShape: Qt.PointingHandCursor
+                                onClicked: forgetPassword.OnPointerClick()
+                                onEntered: forgetPassword.OnPointerEnter()
+                                onExited: forgetPassword.OnPointerExit()
+                            }
+                        }
                     }
 
                     Button {
@@ -284,7 +324,37 @@ Scene {
                         objectName: "BTN_Login"
                         Layout.fillWidth: true
                         textKey: TextFieldTypes.Login_Button
-                        onClicked: api.LoginButEvent()
+                        onClicked: loginPanel.quickEvent ? api.LoginKvoButEvent() : api.LoginButEvent()
+                    }
+
+                    RowLayout {
+                        Layout.fillWidth: true
+                        spacing: Theme.gap
+
+                        Button {
+                            objectName: "BTN_Register"
+                            Layout.fillWidth: true
+                            visible: !loginPanel.quickEvent
+                            kind: Button.Quiet
+                            sprite: "icon:person_add"
+                            textKey: TextFieldTypes.Register_Button
+                            onClicked: registerButton.OnPointerDown()
+
+                            RegisterButton {
+                                id: registerButton
+
+                                apiManager: api
+                            }
+                        }
+
+                        Button {
+                            objectName: "BTN_QuickEvent"
+                            Layout.fillWidth: true
+                            kind: Button.Quiet
+                            sprite: loginPanel.quickEvent ? "icon:mail" : "icon:bolt"
+                            text: loginPanel.quickEvent ? Language.pick("E-posta ile giriş", "Sign in with e-mail") : Language.pick("Hızlı etkinlik girişi", "Quick event entry")
+                            onClicked: loginPanel.quickEvent = !loginPanel.quickEvent
+                        }
                     }
                 }
 
@@ -377,6 +447,31 @@ Scene {
                             sprite: "icon:logout"
                             textKey: TextFieldTypes.Logout_Text
                             onClicked: launcher.LogoutButtonEvent()
+                        }
+                    }
+
+                    RowLayout {
+                        Layout.fillWidth: true
+                        spacing: Theme.gap
+
+                        Button {
+                            id: editProfileButton
+
+                            objectName: "BTN_EditProfile"
+                            Layout.fillWidth: true
+                            kind: Button.Quiet
+                            sprite: "icon:edit"
+                            textKey: TextFieldTypes.EditProfile_Text
+                            onClicked: api.OpenPlayerInfoScene()
+                        }
+
+                        Button {
+                            objectName: "BTN_DeleteAccount"
+                            Layout.fillWidth: true
+                            kind: Button.Quiet
+                            sprite: "icon:delete"
+                            textKey: TextFieldTypes.DeleteAccount_Button
+                            onClicked: launcher.GoDeleteAccountScene()
                         }
                     }
                 }
