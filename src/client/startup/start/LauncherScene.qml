@@ -235,7 +235,8 @@ Scene {
                     property bool quickEvent: false
 
                     width: parent.width
-                    spacing: 14
+                    padding: canvas.height < 480 ? 16 : 24
+                    spacing: canvas.height < 480 ? 8 : 14
 
                     // Tab steps through the form and the language choice; Return signs in. The window's own
                     // Tab order would fight it, so the form keeps Tab to itself.
@@ -448,29 +449,20 @@ Scene {
                             textKey: TextFieldTypes.Logout_Text
                             onClicked: launcher.LogoutButtonEvent()
                         }
-                    }
 
-                    RowLayout {
-                        Layout.fillWidth: true
-                        spacing: Theme.gap
-
-                        Button {
+                        IconButton {
                             id: editProfileButton
 
                             objectName: "BTN_EditProfile"
-                            Layout.fillWidth: true
-                            kind: Button.Quiet
                             sprite: "icon:edit"
-                            textKey: TextFieldTypes.EditProfile_Text
+                            tip: Language.text(TextFieldTypes.EditProfile_Text)
                             onClicked: api.OpenPlayerInfoScene()
                         }
 
-                        Button {
+                        IconButton {
                             objectName: "BTN_DeleteAccount"
-                            Layout.fillWidth: true
-                            kind: Button.Quiet
                             sprite: "icon:delete"
-                            textKey: TextFieldTypes.DeleteAccount_Button
+                            tip: Language.text(TextFieldTypes.DeleteAccount_Button)
                             onClicked: launcher.GoDeleteAccountScene()
                         }
                     }
