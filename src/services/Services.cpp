@@ -2,6 +2,7 @@
 
 #include "services/backend/AccountRoutes.h"
 #include "services/backend/AvatarStorage.h"
+#include "services/backend/DynamicRooms.h"
 #include "services/backend/IDCards.h"
 #include "services/content/ContentShelf.h"
 #include "services/core/SampleEvent.h"
@@ -71,6 +72,7 @@ Services::Services(const QString& dataFolder, const QString& contentFolder) : fo
     AvatarStorage::Register(backend, *store);
     IDCards::Register(backend, *store);
     AccountRoutes::Register(backend, *store, folder.filePath(kMailFolder));
+    DynamicRooms::Register(backend, *store);
     channel = std::make_unique<Channel>(channelServer, *store);
     ServeContent();
 }
@@ -181,6 +183,7 @@ QString Services::WriteDeployment(quint16 backendPort, quint16 channelPort, quin
          {{"testAccountEmails", emails},
           {"testAccountPassword", samplePassword.toStdString()},
           {"guestMailDomain", "guests.quorlin.test"},
+          {"dynamicRoomsDomain", "rooms.quorlin.test"},
           {"quickEventPassword", store->Setting(AccountRoutes::kQuickEventPassword).value_or("").toStdString()},
           {"quickEventAdminCompany", store->Setting(AccountRoutes::kQuickEventAdminCompany).value_or("").toStdString()},
           {"userCountServerURL", channelBase},

@@ -105,3 +105,46 @@ TEST_F(servicesAccounts, DeletesAnAccountOnlyWithItsPasswordAndChangesNamesOnlyF
 }
 
 } // namespace
+
+namespace {
+
+using servicesDynamicRooms = ServicesTest;
+
+TEST_F(servicesDynamicRooms, AMemberMakesARoomInTheirOwnNameThatAnyoneCanLookUp)
+{
+    const QString portal = services.Address("portalURL");
+    const QString token = SignIn(Sample("visitor02"));
+    const auto create = [&](const QString& name, const QString& owner, const QString& world = "live") {
+        return Post(portal + "dynamicroom/createDynamicRoom",
+                    {{"roomName", name},
+                     {"connectedWorldName", world},
+                     {"roomOwnerEmail", owner},
+                     {"isPrivate", "public"},
+                     {"roomSceneIndex", "1"}},
+                    token);
+    };
+    const struct {
+        QString name;
+        QString world;
+        const char* word;
+    } cases[] = {
+        {"", "live", "invalid-length"},           {"a-name-of-21-letters!", "live", "invalid-length"},
+        {"my_room", "live", "invalid-room-name"}, {"Upper", "live", "invalid-room-name"},
+        {"my-room", "elsewhere", "no-world"},     {"my-room", "live", "created"},
+        {"my-room", "live", "already-exists"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        EXPECT_EQ(TextOf(create(c.name, Sample("visitor02"), c.world).Document()), c.word);
+    }
+    // Nobody makes a room in another's name.
+    EXPECT_EQ(create("other-room", Sample("admin")).status, 403);
+
+    const Json room = Post(portal + "dynamicroom/getDynamicRoom", {{"roomNameID", "my-room"}}).Document();
+    EXPECT_EQ(room, (Json{{"connectedWorldName", "live"}, {"roomSceneIndex", "1"}}));
+    EXPECT_EQ(TextOf(Post(portal + "dynamicroom/getDynamicRoom", {{"roomNameID", "nothing"}}).Document()), "error");
+    EXPECT_EQ(TextOf(Post(portal + "dynamicroom/getDynamicRoomSettings", {}).Document(), "maxUserCount"), "20");
+    EXPECT_EQ(Post(portal + "scene/getAllDynamicRoomReferences", {}).Document().size(), 2u);
+}
+
+} // namespace

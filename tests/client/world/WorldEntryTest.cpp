@@ -2,6 +2,7 @@
 #include "client/startup/config/ExampleGlobals.h"
 #include "client/startup/start/Launcher.h"
 #include "client/startup/start/MultiplayerSettings.h"
+#include "client/world/dynamicrooms/DynamicRoomName.h"
 #include "client/world/entry/AddressableManager.h"
 #include "client/world/gates/GateTraveller.h"
 #include "client/world/scene/SceneController.h"
@@ -488,4 +489,77 @@ TEST_F(SpawnAreas, SpreadArrivalsOverTheirPatchFacingTheWayThePointFaces)
         widest = std::max(widest, std::abs(offset.z()));
     }
     EXPECT_GT(widest, 1.0f) << "arrivals spread, rather than stand on one spot";
+}
+
+TEST(DynamicRoomNames, AreLowerCasedByAsciiRulesAndKeptShort)
+{
+    const struct {
+        const char* typed;
+        const char* normalised;
+        bool valid;
+    } cases[] = {
+        {"My Room 2", "my-room-2", true},
+        // Whatever the device's language, a capital I is a plain i.
+        {"IZMIR", "izmir", true},
+        {"", "", true},
+        {"my_room", "my_room", false},
+        {"çay", "çay", false},
+        {"abcdefghijklmnopqrst", "abcdefghijklmnopqrst", true},
+        {"abcdefghijklmnopqrstu", "abcdefghijklmnopqrstu", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const QString normalised = DynamicRoomName::Normalised(QString::fromUtf8(c.typed));
+        EXPECT_EQ(normalised, QString::fromUtf8(c.normalised));
+        EXPECT_EQ(DynamicRoomName::IsValid(normalised), c.valid);
+    }
+}
+
+TEST_F(WorldEntry, AMemberMakesARoomOnAPrototypeInTheirOwnName)
+{
+    auto& scenes = *PlayerInfoClass::scenesDataArray;
+    scenes["foyer1"]["gateConnections"]["gate_rooms"] = {"hall1", "annex9"};
+    scenes["hall1"]["sceneIndex"] = "1";
+    PlayerInfoClass::email = "ada@example.com";
+    PlayerInfoClass::token = kToken;
+    PlayerInfoClass::worldName = "live";
+    server.Script("/dynamicroom/getDynamicRoomSettings", 200,
+                  R"({"ver":"3","durationMinutes":"45","maxUserCount":"20"})");
+    server.Script("/dynamicroom/getDynamicRoom", 200, R"({"connectedWorldName":"live","roomSceneIndex":"1"})");
+    OpenWorld(u'A');
+    ASSERT_TRUE(Spawned());
+    GateTraveller& gates = *LocalPlayer().Get<GateTraveller>();
+    gates.PassGate("gate_rooms");
+    ASSERT_TRUE(StepUntil([] { return User::Find("AreaInstanceSelector/DynamicRoomBar"); }));
+
+    // The flag starts set, so an untouched field is refused without asking the portal.
+    Click("AreaInstanceSelector/BTN_CreateDynamicRoom");
+    EXPECT_TRUE(Showing("DynamicRoomResult"));
+    EXPECT_TRUE(server.To("/dynamicroom/createDynamicRoom").empty());
+    Click("DynamicRoomResult/BTN_DynamicRoomResultOK");
+
+    InputField field(Find("AreaInstanceSelector/DynamicRoomName"));
+    field.SetText("My Room");
+    EXPECT_EQ(field.Text(), "my-room");
+
+    server.Script("/dynamicroom/createDynamicRoom", 200, R"("already-exists")");
+    Click("AreaInstanceSelector/BTN_CreateDynamicRoom");
+    ASSERT_TRUE(StepUntil([] { return User::Find("DynamicRoomResult"); }));
+    EXPECT_TRUE(StepUntil([&] { return Interactable("AreaInstanceSelector/BTN_CreateDynamicRoom"); }));
+    const auto asked = server.To("/dynamicroom/createDynamicRoom");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].form, (Http::Fields{{"roomName", "my-room"},
+                                           {"connectedWorldName", "live"},
+                                           {"roomOwnerEmail", "ada@example.com"},
+                                           {"isPrivate", "private"},
+                                           {"roomSceneIndex", "1"}}));
+    EXPECT_EQ(asked[0].Header("Authorization"), QString("Bearer ") + kToken);
+
+    server.Script("/dynamicroom/createDynamicRoom", 200, R"("created")");
+    Click("DynamicRoomResult/BTN_DynamicRoomResultOK");
+    Click("AreaInstanceSelector/BTN_CreateDynamicRoom");
+    // The test's bare player has no interface, so the move itself is left to the room panel's own checks.
+    ASSERT_TRUE(StepUntil([] { return PlayerInfoClass::dynamicRoomName == "my-room"; }));
+    EXPECT_TRUE(Showing("DynamicRoomResult"));
+    PlayerInfoClass::isDynamicRoomSystemActivated = false;
 }

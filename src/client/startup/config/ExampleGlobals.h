@@ -42,4 +42,6 @@ struct ExampleGlobals {
     static inline QString testSignUpPageURL;
     static inline QString testPortalPageURL;
     static inline QString livePortalPageURL;
+    /// The domain under which each dynamic room has its own address.
+    static inline QString dynamicRoomsDomain;
 };

@@ -5,6 +5,7 @@
 #include "client/startup/language/LanguageSelectorObject.h"
 #include "client/startup/notices/ToastMessageController.h"
 #include "client/startup/session/PlayerInfoClass.h"
+#include "client/world/dynamicrooms/DynamicRoomHelper.h"
 #include "client/world/gates/UIAreaInstancePopup.h"
 #include "client/world/gates/UIAreaInstancePopupElement.h"
 #include "client/world/player/PlayerManager.h"
@@ -84,6 +85,18 @@ void GateTraveller::PassGate(const QString& gate)
 
 void GateTraveller::OpenAreaChoice(const Json& targets)
 {
+    // A gate to the instances of a room prototype also offers a room of one's own on that prototype.
+    DynamicRoomHelper::sceneIndex = -1;
+    DynamicRoomHelper::sceneCompanionName.clear();
+    if (!targets.empty()) {
+        if (const Json* record = PlayerInfoClass::SceneRecord(TextOf(targets.front()))) {
+            const QString label = TextOf(*record, "sceneIndex");
+            if (label == "0" || label == "1") {
+                DynamicRoomHelper::sceneIndex = label.toInt();
+                DynamicRoomHelper::sceneCompanionName = TextOf(*record, "sceneCompanionName");
+            }
+        }
+    }
     const GameObject popup = Instantiate(popupAreaInstanceSelectorPrefab);
     if (!popup)
         return;

@@ -22,6 +22,22 @@ ScreenCanvas {
         border.width: 0
     }
 
+    PopupPanel {
+        id: roomResult
+
+        objectName: "DynamicRoomResult"
+        visible: false
+        z: 2
+        iconName: "meeting_room"
+
+        Button {
+            objectName: "BTN_DynamicRoomResultOK"
+            width: 140
+            textKey: TextFieldTypes.OK_Button
+            onClicked: roomResult.visible = false
+        }
+    }
+
     Card {
         anchors.centerIn: parent
         width: 420
@@ -54,6 +70,64 @@ ScreenCanvas {
             objectName: "AreaList"
             Layout.fillWidth: true
             spacing: 8
+        }
+
+        // Where the gate leads to a room prototype, a member may make a room of their own on it.
+        ColumnLayout {
+            id: roomBar
+
+            objectName: "DynamicRoomBar"
+            Layout.fillWidth: true
+            spacing: 8
+
+            DynamicRoomHelper {
+                id: roomHelper
+
+                bottomBar: roomBar
+                roomNameInputField: roomName
+                dynamicRoomInfoPopup: roomResult
+                dynamicRoomInfoTitle: roomResult.message
+                isPublicToggle: roomPublic
+                createButton: createRoom
+            }
+
+            Label {
+                textKey: TextFieldTypes.DynamicRoom_RoomName_Text
+                color: Theme.mutedText
+            }
+
+            InputField {
+                id: roomName
+
+                objectName: "DynamicRoomName"
+                Layout.fillWidth: true
+                iconName: "add_home"
+                onTextChanged: roomHelper.roomNameValueChanged()
+            }
+
+            RowLayout {
+                Layout.fillWidth: true
+
+                Toggle {
+                    id: roomPublic
+
+                    objectName: "DynamicRoomPublic"
+                    text: Language.pick("Herkese açık", "Public")
+                }
+
+                Item {
+                    Layout.fillWidth: true
+                }
+
+                Button {
+                    id: createRoom
+
+                    objectName: "BTN_CreateDynamicRoom"
+                    sprite: "icon:add"
+                    text: Language.pick("Oda oluştur", "Create room")
+                    onClicked: roomHelper.createDynamicRoom()
+                }
+            }
         }
 
         Button {

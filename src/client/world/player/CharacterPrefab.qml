@@ -416,6 +416,10 @@ Node {
             id: quickActions
         }
 
+        DynamicRoomPanel {
+            playerManager: hub
+        }
+
         PlayerCorner {
             id: corner
 
