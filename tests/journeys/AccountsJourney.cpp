@@ -133,3 +133,38 @@ TEST(journey, accounts_dead_backend)
     EXPECT_TRUE(ece.Showing("RegisterPanel"));
     ece.Quit();
 }
+
+TEST(journey, accounts_rooms)
+{
+    LocalServices services;
+    Client ada("ada", ClientDeployment(services));
+    SignIn(ada, "user@quorlin.test", services.Password());
+    const QString me = Enter(ada);
+
+    // The foyer's gate to the two workshop rooms offers a room of one's own on the workshop.
+    const QVector3D arch = ada.Position("gate_workshop");
+    const QVector3D ahead = (ada.Position("InstantiatePosition_gate_workshop") - arch).normalized();
+    const QVector3D start = arch + ahead * 2.5f;
+    ada.Ask("place", {{"path", me},
+                      {"position", {start.x(), start.y(), start.z()}},
+                      {"degrees", qRadiansToDegrees(std::atan2(-ahead.x(), -ahead.z()))}});
+    ada.WaitFrames(80);
+    ada.KeyDown(Qt::Key_W);
+    ada.WaitFor("AreaInstanceSelector/DynamicRoomBar");
+    ada.KeyUp(Qt::Key_W);
+    ada.Type("AreaInstanceSelector/DynamicRoomName", "Lumen Team");
+    ada.WaitUntil("the name in the room rule",
+                  [&] { return ada.Text("AreaInstanceSelector/DynamicRoomName") == "lumen-team"; });
+    ada.Picture("create-room");
+    ada.Click("AreaInstanceSelector/BTN_CreateDynamicRoom");
+    ada.WaitFor("DynamicRoomResult");
+    ada.Picture("room-created");
+
+    // Moved into the new room on the workshop, the member is shown its link.
+    ada.WaitFor("RoomLinkPopup");
+    EXPECT_EQ(ada.Scene(), "Workshop");
+    ada.Picture("room-link");
+    ada.Click("BTN_CopyRoomLink");
+    ada.WaitFor("RoomLinkCopied");
+    ada.Quit();
+}
