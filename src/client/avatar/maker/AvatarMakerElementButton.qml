@@ -1,0 +1,12 @@
+import QtQuick
+import Quorlin
+
+// A wearable to choose in the avatar maker: its icon, framed in the colour that says whether it is worn.
+AvatarMakerTile {
+    id: tile
+
+    AvatarElementUIClass {
+        elementButton: tile
+        iconImage: tile.picture
+    }
+}
