@@ -71,3 +71,25 @@ TEST(journey, maker)
     ada.WaitFrames(5);
     ada.Picture("hair-open");
 }
+
+TEST(journey, makerCharacters)
+{
+    LocalServices services;
+    Client ada("ada", ClientDeployment(services));
+    SignIn(ada, "user@quorlin.test", services.Password());
+    Enter(ada);
+    // Before anyone else comes, the foyer has its own people, each with an avatar of their own.
+    ada.WaitUntil("the characters' avatars", [&] {
+        const Json characters = ada.Ask("characters");
+        if (characters.size() < 6)
+            return false;
+        for (const auto& [name, character] : characters.items()) {
+            if (!character.value("built", false))
+                return false;
+        }
+        return true;
+    });
+    ada.WaitFrames(20);
+    ada.Picture("foyer-characters");
+    std::cout << ada.Ask("characters").dump(1) << std::endl;
+}

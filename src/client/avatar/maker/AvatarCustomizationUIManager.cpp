@@ -78,6 +78,8 @@ void AvatarCustomizationUIManager::OnStart()
         maleCustomizationElements = &AvatarCustomizationElementsScriptableObject::Male();
     if (!femaleCustomizationElements)
         femaleCustomizationElements = &AvatarCustomizationElementsScriptableObject::Female();
+    apiManager = FindComponent<APIManager>();
+    captureLODImage->apiManager = apiManager;
     if (apiManager) {
         connect(apiManager.get(), &APIManager::avatarSaveFailed, this, [this] {
             if (saveButton)

@@ -20,7 +20,6 @@ class AvatarElementUIClass;
 class AvatarListItemClass;
 class AvatarSectionClass;
 class CaptureLODImage;
-Q_MOC_INCLUDE("client/backend/APIManager.h")
 Q_MOC_INCLUDE("client/avatar/builder/LoadAvatar.h")
 Q_MOC_INCLUDE("client/avatar/maker/AvatarCameraManipulation.h")
 Q_MOC_INCLUDE("client/avatar/maker/CaptureLODImage.h")
@@ -37,7 +36,6 @@ class AvatarCustomizationUIManager : public Component {
     QML_ELEMENT
     SCENE_REF(LoadAvatar, loadAvatarScript)
     SCENE_REF(CaptureLODImage, captureLODImage)
-    SCENE_OPTIONAL_REF(APIManager, apiManager)
     SCENE_REF(AvatarCameraManipulation, camManipulator)
     /// Where the list sections go.
     SCENE_OBJECT(GameObject, contentParent)
@@ -55,6 +53,8 @@ class AvatarCustomizationUIManager : public Component {
     SCENE_VALUE(QColor, deselectedColor, QColor("#2F3160"))
 
 public:
+    /// The scene's backend client, found when the screen starts.
+    Ref<APIManager> apiManager;
     /// A body's gender, as the description writes it.
     enum GENDER { NULL_GENDER = 0, MALE = 1, FEMALE = 2 };
     Q_ENUM(GENDER)

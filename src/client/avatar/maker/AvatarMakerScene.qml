@@ -100,7 +100,6 @@ Scene {
 
             loadAvatarScript: builder
             captureLODImage: capture
-            apiManager: api
             camManipulator: cameraControl
             contentParent: list.content
             toggleMale: male
@@ -112,7 +111,6 @@ Scene {
         CaptureLODImage {
             id: capture
 
-            apiManager: api
             maker: maker
         }
 

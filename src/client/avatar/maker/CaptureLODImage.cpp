@@ -22,5 +22,11 @@ QByteArray CaptureLODImage::Snapshot() const
 
 void CaptureLODImage::Capture()
 {
+    if (!apiManager)
+        apiManager = FindComponent<APIManager>();
+    if (!apiManager) {
+        Log::Warning("The avatar cannot be saved: the scene has no backend client");
+        return;
+    }
     StartRoutine(apiManager->UpdateAvatar(Snapshot()));
 }

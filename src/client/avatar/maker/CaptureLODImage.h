@@ -6,7 +6,6 @@
 
 class APIManager;
 class AvatarCustomizationUIManager;
-Q_MOC_INCLUDE("client/backend/APIManager.h")
 Q_MOC_INCLUDE("client/avatar/maker/AvatarCustomizationUIManager.h")
 
 /// Takes the snapshot of the finished avatar that stands in for it far away, and hands it with the saved description
@@ -14,13 +13,14 @@ Q_MOC_INCLUDE("client/avatar/maker/AvatarCustomizationUIManager.h")
 class CaptureLODImage : public Component {
     Q_OBJECT
     QML_ELEMENT
-    SCENE_REF(APIManager, apiManager)
     /// Whose avatar is taken.
     SCENE_REF(AvatarCustomizationUIManager, maker)
     /// The picture's size in pixels; about the billboard's shape.
     SCENE_VALUE(QSize, targetSize, QSize(216, 512))
 
 public:
+    /// The scene's backend client, found when it is first needed.
+    Ref<APIManager> apiManager;
     /// The avatar on show as a PNG; empty when there is none.
     QByteArray Snapshot() const;
     /// Takes the snapshot and starts the save with it.
