@@ -12,26 +12,38 @@ Node {
         id: stops
 
         Node {
+            id: stopHall
+
             objectName: "StrollStop_Hall"
             position: Qt.vector3d(-5.5, 0, -10.2)
         }
         Node {
+            id: stopDome
+
             objectName: "StrollStop_Dome"
             position: Qt.vector3d(5.5, 0, -10.2)
         }
         Node {
+            id: stopWorkshop
+
             objectName: "StrollStop_Workshop"
             position: Qt.vector3d(-12.2, 0, -2)
         }
         Node {
+            id: stopExpo
+
             objectName: "StrollStop_Expo"
             position: Qt.vector3d(12.2, 0, -2)
         }
         Node {
+            id: stopShowcase
+
             objectName: "StrollStop_Showcase"
             position: Qt.vector3d(7.4, 0, 3.6)
         }
         Node {
+            id: stopBenches
+
             objectName: "StrollStop_Benches"
             position: Qt.vector3d(-3, 0, 5.5)
         }
@@ -42,7 +54,7 @@ Node {
         position: Qt.vector3d(-6, 0, 0.5)
 
         NPCManager {
-            strollStops: stops.children
+            strollStops: [stopHall, stopDome, stopWorkshop, stopExpo, stopShowcase, stopBenches]
             npcList: [
                 NPCAttributes {
                     name: "Deniz"
@@ -73,7 +85,7 @@ Node {
         position: Qt.vector3d(6, 0, 0.5)
 
         NPCManager {
-            strollStops: stops.children
+            strollStops: [stopHall, stopDome, stopWorkshop, stopExpo, stopShowcase, stopBenches]
             npcList: [
                 NPCAttributes {
                     name: "Mert"
