@@ -220,5 +220,25 @@ TEST(journey, makerCharacters)
     });
     ada.WaitFrames(20);
     ada.Picture("foyer-characters");
-    std::cout << ada.Ask("characters").dump(1) << std::endl;
+
+    // Some stroll over the floor, and some take a free chair of the cafe and sit there.
+    ada.WaitUntil("a character walking", [&] {
+        for (const auto& [name, character] : ada.Ask("characters").items()) {
+            if (character.value("walking", false) && character.value("speed", 0.0f) > 0.5f)
+                return true;
+        }
+        return false;
+    });
+    ada.WaitUntil("two seated characters", [&] {
+        int seated = 0;
+        for (const auto& [name, character] : ada.Ask("characters").items())
+            seated += character.value("sitting", false) && TextOf(character, "seat").startsWith("CafeChair");
+        return seated == 2;
+    });
+    const Json seats = ada.Ask("seating").at("seats");
+    int taken = 0;
+    for (const auto& [name, seat] : seats.items())
+        taken += seat.value("full", false);
+    EXPECT_EQ(taken, 2);
+    ada.Picture("foyer-seated-characters");
 }
