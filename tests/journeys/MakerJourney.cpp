@@ -206,7 +206,7 @@ TEST(journey, makerCharacters)
     LocalServices services;
     Client ada("ada", ClientDeployment(services));
     SignIn(ada, "user@quorlin.test", services.Password());
-    Enter(ada);
+    const QString me = Enter(ada);
     // Before anyone else comes, the foyer has its own people, each with an avatar of their own.
     ada.WaitUntil("the characters' avatars", [&] {
         const Json characters = ada.Ask("characters");
@@ -223,7 +223,8 @@ TEST(journey, makerCharacters)
 
     // Some stroll over the floor, and some take a free chair of the cafe and sit there.
     ada.WaitUntil("a character walking", [&] {
-        for (const auto& [name, character] : ada.Ask("characters").items()) {
+        const Json characters = ada.Ask("characters");
+        for (const auto& [name, character] : characters.items()) {
             if (character.value("walking", false) && character.value("speed", 0.0f) > 0.5f)
                 return true;
         }
@@ -231,7 +232,8 @@ TEST(journey, makerCharacters)
     });
     ada.WaitUntil("two seated characters", [&] {
         int seated = 0;
-        for (const auto& [name, character] : ada.Ask("characters").items())
+        const Json characters = ada.Ask("characters");
+        for (const auto& [name, character] : characters.items())
             seated += character.value("sitting", false) && TextOf(character, "seat").startsWith("CafeChair");
         return seated == 2;
     });
@@ -240,5 +242,8 @@ TEST(journey, makerCharacters)
     for (const auto& [name, seat] : seats.items())
         taken += seat.value("full", false);
     EXPECT_EQ(taken, 2);
+    // Turned round to the cafe corners by the entrance.
+    ada.Ask("place", {{"path", me}, {"position", {0, 0, -3}}, {"degrees", 180}});
+    ada.WaitFrames(10);
     ada.Picture("foyer-seated-characters");
 }

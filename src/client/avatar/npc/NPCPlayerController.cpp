@@ -192,12 +192,17 @@ Routine NPCPlayerController::Live()
         bool arrived = false;
         if (activity == NPCAttributes::SIT) {
             const GameObject seat = FreeSeat();
+            if (!seat)
+                Log::Info(Object().Name() + " finds no free seat");
             if (seat) {
+                Log::Info(Object().Name() + " goes to sit on " + seat.Name());
                 const Ref<SeatObjScript> script = seat.Get<SeatObjScript>();
                 // Taken for the way there, so that two characters do not head for one chair.
                 script->sittingCharacter = Object();
                 co_await WalkTo(seat.Position(), &arrived);
-                if (arrived && !script->isFull) {
+                if (!arrived)
+                    Log::Info(Object().Name() + " found no way to " + seat.Name());
+                if (arrived && !script->sittingPlayer) {
                     sitBotPlayer(seat);
                     co_await Seconds(float(Random::Range(kSitLow, kSitHigh)));
                     standupBotPlayer();
@@ -232,6 +237,7 @@ void NPCPlayerController::sitBotPlayer(GameObject seat)
         seatObj->sittingCharacter = Object();
     }
     isSitting = true;
+    Log::Info(Object().Name() + " sat down on " + seat.Name());
 }
 
 void NPCPlayerController::standupBotPlayer()
