@@ -247,3 +247,29 @@ TEST(journey, makerCharacters)
     ada.WaitFrames(10);
     ada.Picture("foyer-seated-characters");
 }
+
+TEST(journey, makerHeadset)
+{
+    Json headset = OfflineDeployment();
+    headset["form"] = "headset";
+    Client ada("ada", headset);
+    ada.Ask("loadScene", {{"name", "AvatarMakerScene"}});
+    ada.WaitFor("MakerList/HAIR MODELS & COLOR");
+    ada.WaitFrames(5);
+    ada.Picture("headset");
+    // The trigger on a control acts on it: the man's toggle draws a random man, a section opens, a choice is worn.
+    ada.Ask("point", {{"path", "Toggle_Male"}});
+    ada.WaitUntil("a man", [&] { return ada.Ask("maker").at("gender") == 1; });
+    ada.Ask("point", {{"path", "MakerList/TOPS & COLOR/SectionButtonOn"}});
+    ada.WaitFor("MakerList/TOPS & COLOR/Choices/Element_203");
+    ada.Ask("point", {{"path", "MakerList/TOPS & COLOR/Choices/Element_203"}});
+    ada.WaitUntil("the top worn", [&] { return TextOf(ada.Ask("maker").at("settings"), "top") == "203"; });
+    ada.WaitFrames(3);
+    ada.Picture("headset-pointing");
+    // A held thumbstick scrolls the list.
+    ada.Ask("point", {{"hold", -1}});
+    ada.WaitUntil("the list scrolled", [&] { return ada.Ask("pointer").at("scroll").get<float>() > 50; });
+    ada.Ask("point", {{"hold", 0}});
+    ada.WaitFrames(3);
+    ada.Picture("headset-scrolled");
+}

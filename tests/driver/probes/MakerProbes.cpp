@@ -1,10 +1,14 @@
 #include "client/avatar/body/AvatarBodySettings.h"
 #include "client/avatar/maker/AvatarCameraManipulation.h"
 #include "client/avatar/maker/AvatarCustomizationUIManager.h"
+#include "client/avatar/maker/AvatarMakerVRController.h"
 #include "client/world/player/PlayerManager.h"
 #include "driver/Command.h"
 #include "engine/render/LodGroup.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/Screen.h"
+#include "support/User.h"
+#include <QQuickItem>
 
 #include <QQuick3DTextureData>
 
@@ -51,6 +55,37 @@ Json Billboard(const Json& arguments)
     return Json();
 }
 
-const Command commands[] = {{"maker", Maker}, {"billboard", Billboard}};
+/// Points the headset maker's controller at a control and pulls the trigger, as a wearer would; with "hold" the
+/// thumbsticks are held up (1) or down (-1) instead.
+Json Point(const Json& arguments)
+{
+    const Ref<AvatarMakerVRController> pointer = FindComponent<AvatarMakerVRController>();
+    if (!pointer)
+        throw std::runtime_error("no headset pointer is working here");
+    if (arguments.contains("hold")) {
+        pointer->SetThumbstick(arguments.at("hold").get<int>());
+        return nullptr;
+    }
+    const GameObject target = User::Find(TextOf(arguments, "path"));
+    auto* item = qobject_cast<QQuickItem*>(static_cast<QObject*>(target));
+    if (!item)
+        throw std::runtime_error("nothing named " + TextOf(arguments, "path").toStdString() + " is showing");
+    pointer->AimAt(Screen::FromWindow(item->mapToScene(QPointF(item->width() / 2, item->height() / 2))));
+    if (arguments.value("pull", true))
+        pointer->PressTrigger();
+    return nullptr;
+}
+
+/// The headset pointer: what it met last, and how far the list is scrolled.
+Json Pointer(const Json&)
+{
+    const Ref<AvatarMakerVRController> pointer = FindComponent<AvatarMakerVRController>();
+    if (!pointer || !pointer->Enabled())
+        return Json();
+    return {{"hit", pointer->hit ? pointer->hit.Name() : QString()},
+            {"scroll", pointer->avatarMenuScroll.Property("contentY").toFloat()}};
+}
+
+const Command commands[] = {{"maker", Maker}, {"billboard", Billboard}, {"point", Point}, {"pointer", Pointer}};
 
 } // namespace

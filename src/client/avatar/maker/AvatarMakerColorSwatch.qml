@@ -9,6 +9,7 @@ T.Button {
     property color swatch: "black"
     property color second: swatch
 
+    GameObject.tag: "AvatarMakerColorSwatch"
     implicitWidth: 34
     implicitHeight: 34
     hoverEnabled: true

@@ -5,6 +5,8 @@ import Quorlin
 AvatarMakerTile {
     id: tile
 
+    GameObject.tag: "AvatarMakerContent"
+
     AvatarElementUIClass {
         elementButton: tile
         iconImage: tile.picture

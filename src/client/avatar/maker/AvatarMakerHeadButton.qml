@@ -6,6 +6,8 @@ import Quorlin
 AvatarMakerTile {
     id: tile
 
+    GameObject.tag: "AvatarMakerContentHead"
+
     AvatarElementHeadUIClass {
         elementButton: tile
         iconImage: tile.picture

@@ -74,6 +74,62 @@ Scene {
         fieldOfView: 36
         clipNear: 0.05
         clipFar: 60
+
+        // The headset's right controller, held low at the right, with its beam.
+        Node {
+            id: controller
+
+            objectName: "Raycaster"
+            visible: rig.visible
+            position: Qt.vector3d(0.16, -0.2, -0.45)
+
+            Model {
+                source: "#Cube"
+                scale: Qt.vector3d(0.0004, 0.0003, 0.0011)
+                materials: PrincipledMaterial {
+                    baseColor: "#2F3160"
+                    roughness: 0.5
+                }
+            }
+
+            Node {
+                id: beam
+
+                property real length: 1
+
+                objectName: "PointerBeam"
+
+                Model {
+                    source: "#Cylinder"
+                    z: -beam.length / 2
+                    eulerRotation.x: 90
+                    scale: Qt.vector3d(0.00006, beam.length / 100, 0.00006)
+                    materials: PrincipledMaterial {
+                        baseColor: WorldColors.color
+                        emissiveFactor: Qt.vector3d(0.6, 0.55, 1)
+                        lighting: PrincipledMaterial.NoLighting
+                    }
+                }
+            }
+        }
+    }
+
+    Node {
+        id: rig
+
+        objectName: "HeadsetMakerRig"
+
+        Model {
+            id: endPoint
+
+            objectName: "PointerEndPoint"
+            source: "#Sphere"
+            scale: Qt.vector3d(0.0002, 0.0002, 0.0002)
+            materials: PrincipledMaterial {
+                baseColor: "#FFC94D"
+                lighting: PrincipledMaterial.NoLighting
+            }
+        }
     }
 
     LoadAvatar {
@@ -112,6 +168,17 @@ Scene {
             id: capture
 
             maker: maker
+        }
+
+        AvatarMakerVRController {
+            raycaster: controller
+            lineRenderer: beam
+            endPointSphere: endPoint
+            head: makerCamera
+            rig: rig
+            avatarCustomizationUIManager: maker
+            captureLODImage: capture
+            avatarMenuScroll: list
         }
 
         // Dragging here turns the avatar.
