@@ -487,6 +487,7 @@ void AvatarCustomizationUIManager::AddElementSwatches(AvatarListItemClass& secti
         swatch->mainColor = element.colorList[i];
         swatch->type = element.elementType;
         if (element.hasSecondaryColor && i < element.secondaryColorList.size()) {
+            Log::Info("Element has secondary color");
             swatch->hasSecondaryColor = true;
             swatch->secondaryColor = element.secondaryColorList[i];
             swatch->Paint(Opaque(element.colorList[i]));
