@@ -147,13 +147,14 @@ TEST_F(Characters, SittingTakesTheSeatAndStandingUpClearsItsPose)
     EXPECT_TRUE(can->agent->Enabled());
 }
 
-TEST(CharacterLooks, AnEmptyCatalogueListGivesNothingOfItsKind)
+TEST_F(Characters, AnEmptyCatalogueListGivesNothingOfItsKind)
 {
     AvatarCustomizationElementsScriptableObject sparse = AvatarCustomizationElementsScriptableObject::Female();
     sparse.elements.beards.clear();
     sparse.elements.glasses.clear();
     sparse.elements.mouthShape.clear();
-    LoadAvatarNPC builder;
+    LoadAvatarNPC& builder = *Character("Deniz")->loadAvatar;
+    builder.avatarSettings = AvatarSettings();
     builder.femaleCustomizationElements = &sparse;
     builder.SetGender(AvatarCustomizationUIManager::FEMALE);
     builder.SetAvatarSettings();
@@ -165,6 +166,7 @@ TEST(CharacterLooks, AnEmptyCatalogueListGivesNothingOfItsKind)
     EXPECT_FALSE(s.hair.isEmpty());
     EXPECT_FALSE(s.top.isEmpty());
     EXPECT_EQ(s.gender, "2");
+    builder.femaleCustomizationElements = &AvatarCustomizationElementsScriptableObject::Female();
 }
 
 } // namespace
