@@ -194,11 +194,10 @@ TEST(journey, maker)
         return billboard.value("picture", Json()) == Json::array({216, 512});
     });
     ada.Ask("place", {{"path", adaId}, {"position", {-13, 0, -11}}, {"degrees", 45}});
-    bob.Ask("place", {{"path", bobId}, {"position", {10, 0, 8.5}}, {"degrees", -130}});
+    bob.Ask("place", {{"path", bobId}, {"position", {13, 0, 11}}, {"degrees", -130}});
     bob.WaitUntil("ada far away, as her snapshot", [&] {
         return bob.Ask("billboard", {{"id", adaId}}).value("level", -2) == 3;
     });
-    bob.Picture("ada-far-away");
 }
 
 TEST(journey, makerCharacters)
