@@ -473,7 +473,7 @@ void AvatarCustomizationUIManager::Refit(AvatarBodySettings& body)
          {AvatarElement::HAIR, AvatarElement::BEARD, AvatarElement::TOP, AvatarElement::STOCKINGS,
           AvatarElement::BOTTOM, AvatarElement::SHOES, AvatarElement::ACCESORIES, AvatarElement::GLASSES}) {
         if (const Ref<AvatarElement> element = SlotElement(type))
-            element->AssignBodyVariables(true);
+            element->CoverBody();
     }
 }
 
