@@ -179,6 +179,7 @@ Scene {
             avatarCustomizationUIManager: maker
             captureLODImage: capture
             avatarMenuScroll: list
+            cursor: pointerCursor
         }
 
         // Dragging here turns the avatar.
@@ -315,6 +316,21 @@ Scene {
                 anchors.margins: canvas.narrow ? 8 : 14
                 spacing: 8
             }
+        }
+
+        // Where the headset's beam meets the interface.
+        Rectangle {
+            id: pointerCursor
+
+            objectName: "PointerCursor"
+            visible: false
+            width: 24
+            height: 24
+            radius: 12
+            z: 50
+            color: Qt.alpha("#FFC94D", 0.25)
+            border.color: "#FFC94D"
+            border.width: 3
         }
     }
 }

@@ -27,6 +27,8 @@ void AvatarMakerVRController::OnStart()
         return;
     }
     endPointSphere.SetActive(true);
+    if (cursor)
+        cursor.SetActive(false);
 }
 
 void AvatarMakerVRController::AimAt(QVector2D screenPoint)
@@ -89,6 +91,12 @@ void AvatarMakerVRController::RayCaster()
     if (!endPointSphere.ActiveSelf())
         endPointSphere.SetActive(true);
     endPointSphere.SetPosition(hitPoint);
+    if (cursor) {
+        const QPointF at = Screen::ToWindow(aim);
+        cursor.SetActive(true);
+        cursor.SetProperty("x", at.x() - cursor.Item().width() / 2);
+        cursor.SetProperty("y", at.y() - cursor.Item().height() / 2);
+    }
     if (triggerDown)
         Act(hit);
 }

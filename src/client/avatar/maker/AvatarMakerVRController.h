@@ -23,6 +23,8 @@ class AvatarMakerVRController : public Component {
     SCENE_OBJECT(GameObject, raycaster)
     SCENE_OBJECT(GameObject, lineRenderer)
     SCENE_OBJECT(GameObject, endPointSphere)
+    /// The ring that shows on the interface where the beam meets it; the interface is drawn over the world.
+    SCENE_OPTIONAL_OBJECT(Widget, cursor)
     /// The head camera, through which the controller aims.
     SCENE_OBJECT(GameObject, head)
     /// What the headset form shows and the desktop forms do not: the rig.
