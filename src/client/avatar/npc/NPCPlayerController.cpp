@@ -61,6 +61,15 @@ void NPCPlayerController::OnFrame()
         });
         onIdleAnimation = false;
     }
+    if (avatar && !bodyMerged) {
+        // Dressed for good once its levels of detail stand: a few draw calls a character instead of twenty.
+        const Ref<AvatarBodySettings> body = avatar.Get<AvatarBodySettings>();
+        if (body && body->lodSetted) {
+            bodyMerged = true;
+            body->MergeStaticParts();
+            body->UpdateLODGroup();
+        }
+    }
     isWalking = agent && agent->HasPath();
     if (animator)
         animator->SetFloat("Speed",

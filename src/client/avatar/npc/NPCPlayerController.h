@@ -61,6 +61,8 @@ private:
     GameObject FreeSeat() const;
     void SetPose(const char* parameter, int value);
 
+    /// Whether the body below the head is drawn as one mesh a level, as the players' are.
+    bool bodyMerged = false;
     /// Which idle spell the pose timers belong to; a timer of an earlier spell ends its chain.
     int idleSpell = 0;
 };
