@@ -98,8 +98,10 @@ void GameManager::OnStart()
     if (!toolContentsParent)
         Log::Warning("toolContentsParent is undefined");
     for (const Ref<Tool>& tool : ToolList)
-        if (tool)
+        if (tool) {
+            tool->CollectContents();
             HideToolContents(tool);
+        }
     currentThickness = startThickness;
     SelectTool(startTool ? startTool.get() : ToolAt(0));
     LoadCurrentShape();
@@ -411,7 +413,8 @@ void GameManager::UseFillFeature()
     History& history = histories[size_t(qBound(0, lastSelectedShape, int(histories.size()) - 1))];
     const QColor colour = currentToolContent->Color();
     const History::Element* last = history.GetLastElement();
-    if (last && last->transform == hit->Object() && ShapePart::Difference(hit->targetColor, colour) < ShapePart::kSameColor)
+    if (last && last->transform == hit->Object()
+        && ShapePart::Difference(hit->targetColor, colour) < ShapePart::kSameColor)
         return;
     hit->targetColor = colour;
     DrawingContents* contents = CurrentContents();

@@ -61,9 +61,15 @@ std::optional<QVector3D> ReadDescriptorColor(QString text)
 QString LineDescriptor::ToText() const
 {
     const QStringList fields = {
-        DescriptorNumber(startWidth),  DescriptorNumber(endWidth), name,
-        Color(startColor),             Color(endColor),            QString::number(toolIndex),
-        DescriptorNumber(thickness),   DescriptorNumber(startAlpha), DescriptorNumber(endAlpha),
+        DescriptorNumber(startWidth),
+        DescriptorNumber(endWidth),
+        name,
+        Color(startColor),
+        Color(endColor),
+        QString::number(toolIndex),
+        DescriptorNumber(thickness),
+        DescriptorNumber(startAlpha),
+        DescriptorNumber(endAlpha),
         QString::number(settings),
     };
     return fields.join(kSeparator);
@@ -86,6 +92,6 @@ std::optional<LineDescriptor> LineDescriptor::Parse(const QString& text)
     if (!startWidth || !endWidth || !startColor || !endColor || !toolIndex || !thickness || !startAlpha || !endAlpha
         || !settings)
         return std::nullopt;
-    return LineDescriptor{*startWidth, *endWidth,   fields[2], *startColor, *endColor,
-                          *toolIndex,  *thickness, *startAlpha, *endAlpha,  *settings};
+    return LineDescriptor{*startWidth, *endWidth,  fields[2],   *startColor, *endColor,
+                          *toolIndex,  *thickness, *startAlpha, *endAlpha,   *settings};
 }

@@ -58,6 +58,8 @@ private:
     /// The sound of a stamp or a fill, a file of the program's sound folder.
     SCENE_VALUE(QString, audioClip)
     SCENE_LIST(Ref<ToolContent>, contents)
+    /// Where the content buttons lie, when the list is left empty: every `ToolContent` below it, in order.
+    SCENE_OPTIONAL_OBJECT(GameObject, contentGroup)
     /// The tool's own content, when `useAsToolContent` is set.
     SCENE_OPTIONAL_REF(ToolContent, ownContent)
 
@@ -68,6 +70,7 @@ public:
     Ref<ToolManager> toolManager;
     /// The stroke-shape setting of this tool; 0 without a `ToolManager`.
     int Settings() const;
+    void CollectContents();
 
 protected:
     void OnCreate() override;

@@ -4,6 +4,7 @@
 #include "client/content/whiteboard/ConfirmDialog.h"
 #include "client/content/whiteboard/GameManager.h"
 #include "client/content/whiteboard/Tool.h"
+#include "client/content/whiteboard/ToolHoverScript.h"
 #include "client/content/whiteboard/WebPrint.h"
 #include "engine/core/Log.h"
 
@@ -99,8 +100,13 @@ void UIEvents::selectThick(int index)
 {
     for (int i = 0; i < int(SubGroup1Elements.size()); ++i) {
         const Widget& entry = SubGroup1Elements[size_t(i)];
-        if (entry)
-            entry.SetAlpha(i == index ? 1.0f : kUnchosenAlpha);
+        const float alpha = i == index ? 1.0f : kUnchosenAlpha;
+        if (!entry)
+            continue;
+        if (const Ref<ToolHoverScript> hover = entry.Get<ToolHoverScript>())
+            hover->SetCurrentAlpha(alpha);
+        else
+            entry.SetAlpha(alpha);
     }
     if (thickSelection && index >= 0 && index < thicknessList.size())
         thickSelection.SetSprite(thicknessList[index]);

@@ -70,6 +70,17 @@ Node {
         playerManager: hub
     }
 
+    // The drawing chairs' way to the whiteboard, in scenes that have one.
+    DrawManager {
+        id: drawing
+
+        playerManager: hub
+        panelQuickActions: quickActions
+        drawImageAnimator: drawTablet.tablet
+        UIparent: ui
+        UINotif: social.notices
+    }
+
     PlayerInterestGroupController {
         playerManager: hub
     }
@@ -90,7 +101,7 @@ Node {
     AnimatorView {
         id: motion
 
-        parameters: ["Speed", "TurningSpeed", "StandingTop", "StandingBottom", "SittingTop", "SittingBottom", "Sit", "Dance_Twist", "Dance_HandsUp"]
+        parameters: ["Speed", "TurningSpeed", "StandingTop", "StandingBottom", "SittingTop", "SittingBottom", "Sit", "Dance_Twist", "Dance_HandsUp", "Draw", "SittingDraw"]
         triggers: ["Wave", "Clap", "PointOut1", "PointOut2", "PointOut3", "HandUp", "Dance_YMCA", "Dance_Twist2", "Dance_MessAround", "SquatGym", "PushUpGym", "Smile", "Like", "Love", "Laugh", "Surprised"]
     }
 
@@ -407,6 +418,12 @@ Node {
 
         LocationList {
             id: locationList
+        }
+
+        DrawTablet {
+            id: drawTablet
+
+            drawManager: drawing
         }
     }
 }
