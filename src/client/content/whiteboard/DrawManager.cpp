@@ -32,10 +32,10 @@ void DrawManager::OnStart()
     goDrawingSystem = GameObject::FindWithTag("DrawingSystem", Inactive::Include);
     drawingSystemManager = goDrawingSystem ? goDrawingSystem.Get<DrawingSystemManager>() : nullptr;
     if (drawingSystemManager) {
-        drawingSystemManager->UIparent = UIparent;
-        drawingSystemManager->Close1 = UIPresentation;
-        drawingSystemManager->Close2 = UIUserlist;
-        drawingSystemManager->Close3 = UINotif;
+        drawingSystemManager->uiParent = uiParent;
+        drawingSystemManager->Close1 = uiPresentation;
+        drawingSystemManager->Close2 = uiUserlist;
+        drawingSystemManager->Close3 = uiNotif;
     }
     const QString tip =
         LanguageDB::GetText(TextFieldTypes::DrawingBoard_Text, LanguageSelectorObject::Shared().AppLanguageType());

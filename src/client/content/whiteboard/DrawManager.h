@@ -25,10 +25,10 @@ class DrawManager : public Component {
     SCENE_OBJECT(GameObject, panelQuickActions)
     SCENE_OPTIONAL_REF(DrawTabletImage, drawImageAnimator)
     // The player's interface that the board covers
-    SCENE_OPTIONAL_OBJECT(GameObject, UIparent)
-    SCENE_OPTIONAL_OBJECT(GameObject, UIPresentation)
-    SCENE_OPTIONAL_OBJECT(GameObject, UIUserlist)
-    SCENE_OPTIONAL_OBJECT(GameObject, UINotif)
+    SCENE_OPTIONAL_OBJECT(GameObject, uiParent)
+    SCENE_OPTIONAL_OBJECT(GameObject, uiPresentation)
+    SCENE_OPTIONAL_OBJECT(GameObject, uiUserlist)
+    SCENE_OPTIONAL_OBJECT(GameObject, uiNotif)
 
 public:
     static constexpr auto kButtonName = "BTN_OpenDrawSystem";

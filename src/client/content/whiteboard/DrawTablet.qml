@@ -22,7 +22,7 @@ Item {
         width: 320
         height: 210
         anchors.horizontalCenter: parent.horizontalCenter
-        y: tablet.Draw ? 20 : root.height + 10
+        y: tablet.drawing && !tablet.boardShown ? 20 : root.height + 10
         radius: 22
         color: "#2B2D42"
         border.color: "#4A4E69"

@@ -4,7 +4,9 @@
 
 void DrawTabletImage::SetDraw(bool draw)
 {
-    Draw = draw;
+    drawing = draw;
+    if (!draw)
+        boardShown = false;
     rising.Stop();
     if (draw)
         rising = StartRoutine(Rise());
@@ -13,12 +15,13 @@ void DrawTabletImage::SetDraw(bool draw)
 Routine DrawTabletImage::Rise()
 {
     co_await Seconds(kRiseSeconds);
-    if (Draw)
+    if (drawing)
         EnableDrawTabletUI();
 }
 
 void DrawTabletImage::EnableDrawTabletUI()
 {
+    boardShown = true;
     if (drawManager)
         drawManager->EnableDrawTableUI();
 }

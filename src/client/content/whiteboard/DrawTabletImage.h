@@ -6,12 +6,14 @@ class DrawManager;
 Q_MOC_INCLUDE("client/content/whiteboard/DrawManager.h")
 
 /// The tablet that rises in the local avatar's hands: once it has risen it opens the board, and lowering it closes
-/// the board. Its picture follows `Draw`.
+/// the board. Its picture follows `drawing`.
 class DrawTabletImage : public Component {
     Q_OBJECT
     QML_ELEMENT
     SCENE_OPTIONAL_REF(DrawManager, drawManager)
-    SCENE_STATE(bool, Draw, false)
+    SCENE_STATE(bool, drawing, false)
+    /// The board has opened on the tablet, which gives the screen to it.
+    SCENE_STATE(bool, boardShown, false)
 
 public:
     /// How long the tablet takes to rise.

@@ -11,6 +11,8 @@ Node {
     readonly property var fills: [["#FFFFFF", "White"], ["#FDE8D7", "Peach"], ["#E3F1EE", "Mint"], ["#E5EDF8", "Sky"], ["#FBF3D5", "Cream"], ["#F3E6F4", "Lilac"]]
     readonly property var stamps: [["star", "#E9C46A", "Star"], ["heart", "#E63946", "Heart"], ["smile", "#F4A261", "Smile"], ["check", "#2A9D8F", "Tick"], ["arrow", "#457B9D", "Arrow"], ["idea", "#8E5AA8", "Idea"]]
     readonly property var sizes: [0.06, 0.12, 0.22, 0.36]
+    readonly property UIEvents handler: events
+    readonly property ToolManager penStroke: penShape
 
     objectName: "DrawingSystem"
     GameObject.tag: "DrawingSystem"
@@ -21,7 +23,7 @@ Node {
         surface: drawArea
         drawingArea: drawingArea
         shapes: [boardShape]
-        ToolList: [pen, marker, fillTool, stampTool, hand]
+        toolList: [pen, marker, fillTool, stampTool, hand]
         thicknesses: [thin, medium, thick, bold]
         startTool: pen
         startThickness: medium
@@ -36,16 +38,16 @@ Node {
 
         gameManager: board
         trashDialog: trashConfirm
-        SubGroup1: thicknessMenu
-        SubGroup1BG: thicknessBackdrop
-        SubGroup1Elements: [thinEntry, mediumEntry, thickEntry, boldEntry]
-        SubGroup2: shapeMenu
+        subGroup1: thicknessMenu
+        subGroup1BG: thicknessBackdrop
+        subGroup1Elements: [thinEntry, mediumEntry, thickEntry, boldEntry]
+        subGroup2: shapeMenu
     }
     DrawingSystemManager {
         id: screen
 
         gameManager: board
-        UICanvas: canvas
+        uiCanvas: canvas
     }
     CameraZoom {
         id: zoom
@@ -56,7 +58,7 @@ Node {
         gameManager: board
     }
     WebPrint {
-        id: print
+        id: capture
 
         gameManager: board
         objects: [toolbar, topBar, palettePanel]
@@ -245,7 +247,7 @@ Node {
                 ToolCollectionManager {
                     id: tools
 
-                    ToolList: [penHover, markerHover, fillHover, stampHover, handHover]
+                    toolList: [penHover, markerHover, fillHover, stampHover, handHover]
                 }
 
                 BoardButton {
@@ -398,6 +400,7 @@ Node {
             MouseArea {
                 id: thicknessBackdrop
 
+                z: 5
                 anchors.fill: parent
                 visible: false
                 onClicked: events.toggleSubGroup1(false)
@@ -406,6 +409,7 @@ Node {
                 id: thicknessMenu
 
                 objectName: "ThicknessMenu"
+                z: 6
                 visible: false
                 x: toolbar.x + toolbar.width + 10
                 y: toolbar.y + thicknessButton.y - 4
@@ -485,6 +489,7 @@ Node {
                 id: shapeMenu
 
                 objectName: "StrokeShapeMenu"
+                z: 6
                 visible: false
                 x: toolbar.x + toolbar.width + 10
                 y: toolbar.y + shapeButton.y - 4
@@ -512,10 +517,10 @@ Node {
                             height: 42
                             icon: modelData[0]
                             tip: Language.pick(modelData[1], modelData[2])
-                            chosen: penShape.toolId === index
+                            chosen: system.penStroke.toolId === index
                             onClicked: {
-                                penShape.setToolId(index);
-                                events.toggleSubGroup2(false);
+                                system.penStroke.setToolId(index);
+                                system.handler.toggleSubGroup2(false);
                             }
                         }
                     }
@@ -554,12 +559,14 @@ Node {
                             model: system.palette
 
                             ColorSwatch {
+                                id: penSwatch
+
                                 required property var modelData
 
                                 objectName: "Colour_" + modelData[1]
                                 swatch: modelData[0]
                                 tip: modelData[1]
-                                onClicked: events.ToolContentClickEvent(content)
+                                onClicked: system.handler.ToolContentClickEvent(penSwatch.content)
                             }
                         }
                     }
@@ -570,12 +577,14 @@ Node {
                             model: system.palette.slice(1, 7)
 
                             ColorSwatch {
+                                id: markerSwatch
+
                                 required property var modelData
 
                                 objectName: "Marker_" + modelData[1]
                                 swatch: modelData[0]
                                 tip: modelData[1]
-                                onClicked: events.ToolContentClickEvent(content)
+                                onClicked: system.handler.ToolContentClickEvent(markerSwatch.content)
                             }
                         }
                     }
@@ -586,12 +595,14 @@ Node {
                             model: system.fills
 
                             ColorSwatch {
+                                id: fillSwatch
+
                                 required property var modelData
 
                                 objectName: "Fill_" + modelData[1]
                                 swatch: modelData[0]
                                 tip: modelData[1]
-                                onClicked: events.ToolContentClickEvent(content)
+                                onClicked: system.handler.ToolContentClickEvent(fillSwatch.content)
                             }
                         }
                     }
@@ -602,13 +613,15 @@ Node {
                             model: system.stamps
 
                             ColorSwatch {
+                                id: stampSwatch
+
                                 required property var modelData
 
                                 objectName: "Stamp_" + modelData[2]
                                 stamp: modelData[0]
                                 swatch: modelData[1]
                                 tip: modelData[2]
-                                onClicked: events.ToolContentClickEvent(content)
+                                onClicked: system.handler.ToolContentClickEvent(stampSwatch.content)
                             }
                         }
                     }

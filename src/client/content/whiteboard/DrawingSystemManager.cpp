@@ -10,10 +10,10 @@ void DrawingSystemManager::OnStart()
 
 Routine DrawingSystemManager::WarmUp()
 {
-    UICanvas.SetActive(true);
+    uiCanvas.SetActive(true);
     co_await Seconds(kWarmUpSeconds);
     if (!shown)
-        UICanvas.SetActive(false);
+        uiCanvas.SetActive(false);
 }
 
 void DrawingSystemManager::OnFrame()
@@ -25,17 +25,17 @@ void DrawingSystemManager::OnFrame()
 void DrawingSystemManager::ShowParts(bool board)
 {
     shown = board;
-    UICanvas.SetActive(board);
-    if (DrawCanvas)
-        DrawCanvas.SetActive(board);
-    if (Cameras)
-        Cameras.SetActive(board);
+    uiCanvas.SetActive(board);
+    if (drawCanvas)
+        drawCanvas.SetActive(board);
+    if (cameras)
+        cameras.SetActive(board);
     for (const GameObject& part : {Close1, Close2})
         if (part)
             part.SetActive(!board);
     if (!board && Close3)
         Close3.SetActive(true);
-    ClickDraw = board;
+    clickDraw = board;
 }
 
 void DrawingSystemManager::showDrawingElements()

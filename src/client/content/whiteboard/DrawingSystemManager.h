@@ -12,10 +12,10 @@ class DrawingSystemManager : public Component {
     Q_OBJECT
     QML_ELEMENT
     SCENE_REF(GameManager, gameManager)
-    SCENE_OBJECT(GameObject, UICanvas)
-    SCENE_OPTIONAL_OBJECT(GameObject, DrawCanvas)
-    SCENE_OPTIONAL_OBJECT(GameObject, Cameras)
-    SCENE_STATE(bool, ClickDraw, false)
+    SCENE_OBJECT(GameObject, uiCanvas)
+    SCENE_OPTIONAL_OBJECT(GameObject, drawCanvas)
+    SCENE_OPTIONAL_OBJECT(GameObject, cameras)
+    SCENE_STATE(bool, clickDraw, false)
 
 public:
     /// How long the board's interface shows at start, so that it sets itself up before anyone opens it.
@@ -24,7 +24,7 @@ public:
     /// Parts of the local player's interface that the board covers; the last is shown beside the board only while
     /// it holds something.
     GameObject Close1, Close2, Close3;
-    GameObject UIparent;
+    GameObject uiParent;
 
     Q_INVOKABLE void showDrawingElements();
     Q_INVOKABLE void hideDrawingElements();

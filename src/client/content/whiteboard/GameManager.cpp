@@ -97,7 +97,7 @@ void GameManager::OnStart()
 
     if (!toolContentsParent)
         Log::Warning("toolContentsParent is undefined");
-    for (const Ref<Tool>& tool : ToolList)
+    for (const Ref<Tool>& tool : toolList)
         if (tool) {
             tool->CollectContents();
             HideToolContents(tool);
@@ -122,15 +122,15 @@ DrawingContents* GameManager::CurrentContents()
 
 int GameManager::ToolIndex(const Tool* tool) const
 {
-    for (size_t i = 0; i < ToolList.size(); ++i)
-        if (ToolList[i].get() == tool)
+    for (size_t i = 0; i < toolList.size(); ++i)
+        if (toolList[i].get() == tool)
             return int(i);
     return 0;
 }
 
 Tool* GameManager::ToolAt(int index) const
 {
-    return index >= 0 && index < int(ToolList.size()) ? ToolList[size_t(index)].get() : nullptr;
+    return index >= 0 && index < int(toolList.size()) ? toolList[size_t(index)].get() : nullptr;
 }
 
 QVector2D GameManager::GetCurrentPlatformClickPosition() const

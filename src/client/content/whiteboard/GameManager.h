@@ -56,7 +56,7 @@ class GameManager : public Component {
     /// Each shape's template: a node whose child "Parts" holds its `ShapePart`s.
     SCENE_LIST(GameObject, shapes)
     /// The tools in the order whose index travels with a stroke.
-    SCENE_LIST(Ref<Tool>, ToolList)
+    SCENE_LIST(Ref<Tool>, toolList)
     SCENE_LIST(Ref<ThicknessSize>, thicknesses)
     /// The tool and thickness chosen when the board starts.
     SCENE_OPTIONAL_REF(Tool, startTool)
@@ -118,7 +118,7 @@ public:
 
     /// The pointer on the board, in board units.
     QVector2D GetCurrentPlatformClickPosition() const;
-    /// The index of `tool` in `ToolList`, or 0.
+    /// The index of `tool` in `toolList`, or 0.
     int ToolIndex(const Tool* tool) const;
     Tool* ToolAt(int index) const;
 

@@ -30,14 +30,14 @@ void ToolHoverScript::SetCurrentAlpha(float alpha)
 void ToolCollectionManager::switchBackgroundToWhite(const QString& name)
 {
     selectedName = name;
-    for (const Ref<ToolHoverScript>& button : ToolList)
+    for (const Ref<ToolHoverScript>& button : toolList)
         if (button)
             button->white = button->Object().Name() == name;
 }
 
 bool ToolCollectionManager::Holds(const ToolHoverScript* button) const
 {
-    for (const Ref<ToolHoverScript>& listed : ToolList)
+    for (const Ref<ToolHoverScript>& listed : toolList)
         if (listed.get() == button)
             return true;
     return false;

@@ -30,7 +30,7 @@ public:
 class ToolCollectionManager : public Component {
     Q_OBJECT
     QML_ELEMENT
-    SCENE_LIST(Ref<ToolHoverScript>, ToolList)
+    SCENE_LIST(Ref<ToolHoverScript>, toolList)
     SCENE_STATE(QString, selectedName)
 
 public:

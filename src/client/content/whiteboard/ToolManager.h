@@ -9,6 +9,7 @@ class ToolManager : public Component {
 
 public:
     enum Shape { FreeStroke = 0, Vertical = 1, Horizontal = 2, FreeWithoutCaps = 3 };
+    Q_ENUM(Shape)
 
     SCENE_STATE(int, toolId, 0)
 

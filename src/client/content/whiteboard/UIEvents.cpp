@@ -98,8 +98,8 @@ void UIEvents::TrashConfirmDialogEvent(QObject* button)
 
 void UIEvents::selectThick(int index)
 {
-    for (int i = 0; i < int(SubGroup1Elements.size()); ++i) {
-        const Widget& entry = SubGroup1Elements[size_t(i)];
+    for (int i = 0; i < int(subGroup1Elements.size()); ++i) {
+        const Widget& entry = subGroup1Elements[size_t(i)];
         const float alpha = i == index ? 1.0f : kUnchosenAlpha;
         if (!entry)
             continue;
@@ -116,17 +116,17 @@ void UIEvents::selectThick(int index)
 void UIEvents::toggleSubGroup1(bool open)
 {
     isSubGroupEnabled = open;
-    if (SubGroup1)
-        SubGroup1.SetActive(open);
-    if (SubGroup1BG)
-        SubGroup1BG.SetActive(open);
+    if (subGroup1)
+        subGroup1.SetActive(open);
+    if (subGroup1BG)
+        subGroup1BG.SetActive(open);
 }
 
 void UIEvents::toggleSubGroup2(bool open)
 {
     isSubGroup2Enabled = open;
-    if (SubGroup2)
-        SubGroup2.SetActive(open);
+    if (subGroup2)
+        subGroup2.SetActive(open);
 }
 
 void UIEvents::ResetZoom()

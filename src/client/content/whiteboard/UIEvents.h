@@ -20,12 +20,12 @@ class UIEvents : public NetworkBehaviour {
     SCENE_REF(GameManager, gameManager)
     SCENE_OPTIONAL_REF(ConfirmDialog, trashDialog)
     // The thickness menu and the second menu
-    SCENE_OPTIONAL_OBJECT(GameObject, SubGroup1)
-    SCENE_OPTIONAL_OBJECT(GameObject, SubGroup1BG)
-    SCENE_LIST(Widget, SubGroup1Elements)
+    SCENE_OPTIONAL_OBJECT(GameObject, subGroup1)
+    SCENE_OPTIONAL_OBJECT(GameObject, subGroup1BG)
+    SCENE_LIST(Widget, subGroup1Elements)
     SCENE_OPTIONAL_OBJECT(Picture, thickSelection)
     SCENE_VALUE(QStringList, thicknessList)
-    SCENE_OPTIONAL_OBJECT(GameObject, SubGroup2)
+    SCENE_OPTIONAL_OBJECT(GameObject, subGroup2)
 
 public:
     enum EventCode { DestroyStrokes = 8, HideStroke = 9, ShowStroke = 10 };

@@ -77,8 +77,8 @@ Node {
         playerManager: hub
         panelQuickActions: quickActions
         drawImageAnimator: drawTablet.tablet
-        UIparent: ui
-        UINotif: social.notices
+        uiParent: ui
+        uiNotif: social.notices
     }
 
     PlayerInterestGroupController {
