@@ -86,7 +86,8 @@ size_t Shown(const Json& strokes)
 void SitAndOpen(Client& client, const QString& me, const QString& chair)
 {
     const QVector3D place = client.Position(chair);
-    client.Ask("place", {{"path", me}, {"position", {place.x() + 0.05f, place.y(), place.z() + 0.05f}}, {"degrees", 0}});
+    client.Ask("place",
+               {{"path", me}, {"position", {place.x() + 0.05f, place.y(), place.z() + 0.05f}}, {"degrees", 0}});
     client.WaitFor("BTN_Sit");
     client.Click("BTN_Sit");
     client.WaitFor("BTN_OpenDrawSystem");
@@ -119,9 +120,8 @@ TEST(journey, whiteboard)
     EXPECT_FALSE(ada.Showing("BTN_OpenDrawSystem"));
     SitAndOpen(ada, adaId, "DrawingChair_02");
     ada.Picture("board-open");
-    bora.WaitUntil("the tablet on Ada's chair", [&] {
-        return Board(bora).at("chairs").at("DrawingChair_02").value("tablet", false);
-    });
+    bora.WaitUntil("the tablet on Ada's chair",
+                   [&] { return Board(bora).at("chairs").at("DrawingChair_02").value("tablet", false); });
     EXPECT_FALSE(Board(ada).at("chairs").at("DrawingChair_02").value("tablet", true)) << "Ada holds it in her hands";
     EXPECT_FALSE(Board(bora).value("open", true));
     bora.Picture("sees-the-tablet");
@@ -221,16 +221,19 @@ TEST(journey, whiteboard)
     ada.WaitUntil("panned", [&] { return float(Board(ada).at("view")[0]) > 0.2f; });
     const float beforePinch = float(Board(ada).at("zoomTarget"));
     const QPoint a = On(ada, 0.45, 0.5), b = On(ada, 0.55, 0.5);
-    ada.Ask("touch", {{"points", {{{"id", 1}, {"x", a.x()}, {"y", a.y()}, {"state", "press"}},
-                                  {{"id", 2}, {"x", b.x()}, {"y", b.y()}, {"state", "press"}}}}});
+    ada.Ask("touch", {{"points",
+                       {{{"id", 1}, {"x", a.x()}, {"y", a.y()}, {"state", "press"}},
+                        {{"id", 2}, {"x", b.x()}, {"y", b.y()}, {"state", "press"}}}}});
     ada.WaitFrames(2);
     for (int step = 1; step <= 4; ++step) {
-        ada.Ask("touch", {{"points", {{{"id", 1}, {"x", a.x() - step * 15}, {"y", a.y()}, {"state", "move"}},
-                                      {{"id", 2}, {"x", b.x() + step * 15}, {"y", b.y()}, {"state", "move"}}}}});
+        ada.Ask("touch", {{"points",
+                           {{{"id", 1}, {"x", a.x() - step * 15}, {"y", a.y()}, {"state", "move"}},
+                            {{"id", 2}, {"x", b.x() + step * 15}, {"y", b.y()}, {"state", "move"}}}}});
         ada.WaitFrames(2);
     }
-    ada.Ask("touch", {{"points", {{{"id", 1}, {"x", a.x() - 60}, {"y", a.y()}, {"state", "release"}},
-                                  {{"id", 2}, {"x", b.x() + 60}, {"y", b.y()}, {"state", "release"}}}}});
+    ada.Ask("touch", {{"points",
+                       {{{"id", 1}, {"x", a.x() - 60}, {"y", a.y()}, {"state", "release"}},
+                        {{"id", 2}, {"x", b.x() + 60}, {"y", b.y()}, {"state", "release"}}}}});
     ada.WaitFrames(5);
     EXPECT_LT(float(Board(ada).at("zoomTarget")), beforePinch - 0.5f) << "spreading two fingers zooms in";
     ada.WaitFrames(20);
@@ -255,9 +258,8 @@ TEST(journey, whiteboard)
     Enter(cara);
     ToWorkshop(cara);
     cara.WaitUntil("Ada's strokes", [&] { return Shown(Strokes(cara)) == 6; });
-    cara.WaitUntil("the tablet on Ada's chair", [&] {
-        return Board(cara).at("chairs").at("DrawingChair_02").value("tablet", false);
-    });
+    cara.WaitUntil("the tablet on Ada's chair",
+                   [&] { return Board(cara).at("chairs").at("DrawingChair_02").value("tablet", false); });
 
     // The trash clears Ada's strokes for everyone, after she confirms; undo then has nothing to do.
     ada.Click("BTN_Trash");
@@ -274,10 +276,10 @@ TEST(journey, whiteboard)
     ada.Click("BTN_Stand");
     ada.WaitUntil("the board closed", [&] { return !Board(ada).value("shown", true); });
     ada.WaitUntilGone("BTN_OpenDrawSystem");
-    bora.WaitUntil("the tablet gone", [&] {
-        return !Board(bora).at("chairs").at("DrawingChair_02").value("tablet", true);
-    });
-    ada.WaitUntil("the seat free", [&] { return !ada.Ask("seating").at("seats").at("DrawingChair_02").value("full", true); });
+    bora.WaitUntil("the tablet gone",
+                   [&] { return !Board(bora).at("chairs").at("DrawingChair_02").value("tablet", true); });
+    ada.WaitUntil("the seat free",
+                  [&] { return !ada.Ask("seating").at("seats").at("DrawingChair_02").value("full", true); });
 
     // A second visit to a chair works the same.
     ada.WaitFrames(60);
@@ -286,18 +288,29 @@ TEST(journey, whiteboard)
     ada.Click("BTN_Tool_Pen");
     Draw(ada, Wave(0.2, 0.5, 0.5));
     bora.WaitUntil("the stroke of the second visit", [&] { return Shown(Strokes(bora)) == 1; });
+    ada.WaitFrames(10);
+    ada.Ask("frameTimes", {{"reset", true}});
+    Draw(ada, Wave(0.1, 0.9, 0.4, 0.2));
+    const double alone = ada.Ask("frameTimes").at("intervalMs");
 
     // With a thousand strokes of the others on the board, a new one draws without a visible lag. (Each visitor's
     // block of view ids holds fewer than a thousand objects.)
     bora.Ask("scribble", {{"count", 500}});
     cara.Ask("scribble", {{"count", 500}});
-    ada.WaitUntil("a thousand strokes", [&] { return Shown(Strokes(ada)) >= 1001; }, std::chrono::seconds(120));
+    ada.WaitUntil(
+        "a thousand strokes", [&] { return Shown(Strokes(ada)) >= 1001; }, std::chrono::seconds(120));
     ada.WaitFrames(10);
     ada.Ask("frameTimes", {{"reset", true}});
+    const Json before = Board(ada);
     Draw(ada, Wave(0.1, 0.9, 0.4, 0.2));
     const Json times = ada.Ask("frameTimes");
-    std::printf("whiteboard_frame_ms_with_1000_strokes %.2f (render %.2f, %d frames)\n", double(times.at("intervalMs")),
-                double(times.at("renderMs")), int(times.at("frames")));
-    EXPECT_LT(double(times.at("intervalMs")), 100.0);
+    const Json after = Board(ada);
+    std::printf("whiteboard cache rebuilds while drawing %d, %.1f ms\n",
+                int(after.at("cacheRebuilds")) - int(before.at("cacheRebuilds")),
+                double(after.at("cacheMs")) - double(before.at("cacheMs")));
+    const double crowded = times.at("intervalMs");
+    std::printf("whiteboard_frame_ms drawing with 2 strokes %.1f, with 1002 strokes %.1f (render %.2f, %d frames)\n",
+                alone, crowded, double(times.at("renderMs")), int(times.at("frames")));
+    EXPECT_LT(crowded, alone * 1.5 + 10) << "a full board draws about as fast as an empty one";
     ada.Picture("a-thousand-strokes");
 }

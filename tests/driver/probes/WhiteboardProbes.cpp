@@ -44,6 +44,8 @@ Json Board(const Json&)
         state["area"] = {area.x(), area.y(), area.width(), area.height()};
         state["view"] = {surface->Center().x(), surface->Center().y(), surface->OrthographicSize()};
         state["zoomTarget"] = CameraZoom::currentOrthographicSize;
+        state["cacheRebuilds"] = surface->cacheRebuilds;
+        state["cacheMs"] = surface->cacheMilliseconds;
     }
     Json strokes = Json::object();
     for (const Ref<RendererSync>& sync : FindComponents<RendererSync>(Inactive::Include)) {
@@ -142,7 +144,7 @@ Json Scribble(const Json& arguments)
             sync->rendererpostiony.push_back(y0 + 0.25f * std::sin(p * 0.5f + i));
         }
         LineDescriptor descriptor;
-        descriptor.name = QString("line_bulk_%1").arg(i);
+        descriptor.name = QString("line_bulk_%1_%2").arg(Network::Client().LocalActor()).arg(i);
         descriptor.startColor = descriptor.endColor = QVector3D(Random::Range(0.0f, 0.8f), 0.4f, 0.6f);
         descriptor.thickness = descriptor.startWidth = descriptor.endWidth = 0.06f;
         sync->dataString = descriptor.ToText();

@@ -2,6 +2,7 @@
 
 #include "engine/render/Screen.h"
 
+#include <QElapsedTimer>
 #include <QPainter>
 #include <QQuickWindow>
 
@@ -23,13 +24,17 @@ void BoardSurface::Add(BoardMark* mark)
 void BoardSurface::Remove(BoardMark* mark)
 {
     std::erase(marks, mark);
-    cacheStale = true;
+    if (mark->cached)
+        cacheStale = true;
+    mark->cached = false;
     update();
 }
 
 void BoardSurface::Changed(const BoardMark* mark)
 {
-    if (!mark->IsLive())
+    // Only a mark that the cached picture holds, or should hold, makes it stale: a stroke being drawn, or one that
+    // has not received its points yet, costs nothing.
+    if (mark->cached || (!mark->IsLive() && mark->MarkShown()))
         cacheStale = true;
     update();
 }
@@ -76,8 +81,11 @@ void BoardSurface::PaintView(QPainter& painter, QSizeF size, QVector2D viewCente
     painter.setRenderHint(QPainter::Antialiasing);
     for (const bool parts : {true, false})
         for (const BoardMark* mark : marks)
-            if (mark->IsShapePart() == parts && mark->MarkShown() && (liveToo || !mark->IsLive()))
+            if (mark->IsShapePart() == parts && mark->MarkShown() && (liveToo || !mark->IsLive())) {
                 mark->PaintMark(painter);
+                if (!liveToo)
+                    mark->cached = true;
+            }
     painter.restore();
 }
 
@@ -88,10 +96,16 @@ void BoardSurface::paint(QPainter* painter)
     if (pixels.isEmpty())
         return;
     if (cacheStale || cache.size() != pixels) {
+        QElapsedTimer timer;
+        timer.start();
+        for (const BoardMark* mark : marks)
+            mark->cached = false;
         cache = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
         QPainter cachePainter(&cache);
         PaintView(cachePainter, QSizeF(pixels), center, orthographicSize, false);
         cacheStale = false;
+        ++cacheRebuilds;
+        cacheMilliseconds += double(timer.nsecsElapsed()) / 1e6;
     }
     painter->drawImage(QRectF(0, 0, width(), height()), cache);
     painter->save();

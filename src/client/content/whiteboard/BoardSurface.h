@@ -19,6 +19,9 @@ public:
     /// A mark that changes every frame, such as the stroke being drawn, is painted over the cached picture of the
     /// others instead of invalidating it.
     virtual bool IsLive() const { return false; }
+
+    /// Whether the cached picture holds this mark.
+    mutable bool cached = false;
 };
 
 /// The board as the drawing camera sees it: an orthographic view of board units (Y up) centred on `center`, showing
@@ -50,6 +53,10 @@ public:
     QImage Render(int width, QVector2D viewCenter, float viewSize) const;
 
     void paint(QPainter* painter) override;
+
+    /// How often the cached picture was drawn again, and how long that took in all, in milliseconds.
+    int cacheRebuilds = 0;
+    double cacheMilliseconds = 0;
 
 private:
     void PaintView(QPainter& painter, QSizeF size, QVector2D viewCenter, float viewSize, bool liveToo) const;

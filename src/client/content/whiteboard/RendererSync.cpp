@@ -32,6 +32,11 @@ void RendererSync::OnReadStream(StreamReader& stream)
         isVisible = *read;
 }
 
+void RendererSync::OnCreate()
+{
+    line = Object().Get<Line>();
+}
+
 bool RendererSync::Ready() const
 {
     return !dataString.trimmed().isEmpty() && !rendererpostionx.empty() && !rendererpostiony.empty();
@@ -49,7 +54,7 @@ void RendererSync::OnFrame()
     }
     if (!isBuilt)
         return;
-    if (const Ref<Line> line = Object().Get<Line>())
+    if (line)
         line->SetRendererEnabled(isVisible);
     if (const NetworkView* view = View(); view && view->ViewId() == 0) {
         Log::Warning(Object().Name() + " has been destroyed because of creation error.");
@@ -69,7 +74,6 @@ bool RendererSync::SelfCreation()
         if (!std::isfinite(rendererpostionx[i]) || !std::isfinite(rendererpostiony[i]))
             return false;
     const Tool* tool = board->ToolAt(descriptor->toolIndex);
-    const Ref<Line> line = Object().Get<Line>();
     if (!tool || !line)
         return false;
 

@@ -35,9 +35,12 @@ public:
     static std::optional<QVector3D> StringToVector3(const QString& text) { return ReadDescriptorColor(text); }
 
 protected:
+    void OnCreate() override;
     void OnFrame() override;
     void OnDestroy() override;
 
 private:
     bool Ready() const;
+
+    Ref<Line> line;
 };
