@@ -21,9 +21,21 @@ void BoardSurface::Add(BoardMark* mark)
     Changed(mark);
 }
 
+bool BoardSurface::OnTop(const BoardMark* mark) const
+{
+    for (auto it = marks.rbegin(); it != marks.rend(); ++it) {
+        if (*it == mark)
+            return !mark->IsShapePart();
+        if ((*it)->cached)
+            return false;
+    }
+    return false;
+}
+
 void BoardSurface::Remove(BoardMark* mark)
 {
     std::erase(marks, mark);
+    std::erase(pendingOnTop, mark);
     if (mark->cached)
         cacheStale = true;
     mark->cached = false;
@@ -34,8 +46,15 @@ void BoardSurface::Changed(const BoardMark* mark)
 {
     // Only a mark that the cached picture holds, or should hold, makes it stale: a stroke being drawn, or one that
     // has not received its points yet, costs nothing.
-    if (mark->cached || (!mark->IsLive() && mark->MarkShown()))
-        cacheStale = true;
+    if (mark->cached || (!mark->IsLive() && mark->MarkShown())) {
+        // A new mark above everything cached is painted over the picture instead of redrawing it all.
+        if (!cacheStale && !mark->cached && OnTop(mark)) {
+            if (std::find(pendingOnTop.begin(), pendingOnTop.end(), mark) == pendingOnTop.end())
+                pendingOnTop.push_back(mark);
+        } else {
+            cacheStale = true;
+        }
+    }
     update();
 }
 
@@ -104,8 +123,28 @@ void BoardSurface::paint(QPainter* painter)
         QPainter cachePainter(&cache);
         PaintView(cachePainter, QSizeF(pixels), center, orthographicSize, false);
         cacheStale = false;
+        pendingOnTop.clear();
         ++cacheRebuilds;
         cacheMilliseconds += double(timer.nsecsElapsed()) / 1e6;
+    }
+    if (!pendingOnTop.empty()) {
+        // In the order of the marks, so that the picture is what a full redraw would give.
+        std::vector<const BoardMark*> ordered;
+        for (const BoardMark* mark : marks)
+            if (std::find(pendingOnTop.begin(), pendingOnTop.end(), mark) != pendingOnTop.end())
+                ordered.push_back(mark);
+        pendingOnTop.clear();
+        QPainter over(&cache);
+        const qreal scale = cache.height() / (2 * orthographicSize);
+        over.translate(cache.width() / 2.0, cache.height() / 2.0);
+        over.scale(scale, -scale);
+        over.translate(-center.x(), -center.y());
+        over.setRenderHint(QPainter::Antialiasing);
+        for (const BoardMark* mark : ordered)
+            if (mark->MarkShown() && !mark->IsLive()) {
+                mark->PaintMark(over);
+                mark->cached = true;
+            }
     }
     painter->drawImage(QRectF(0, 0, width(), height()), cache);
     painter->save();

@@ -61,7 +61,12 @@ public:
 private:
     void PaintView(QPainter& painter, QSizeF size, QVector2D viewCenter, float viewSize, bool liveToo) const;
 
+    /// Whether `mark` can be painted over the cached picture as it is: no mark after it is in that picture.
+    bool OnTop(const BoardMark* mark) const;
+
     std::vector<BoardMark*> marks;
+    /// Marks to paint over the cached picture before it is shown, such as a stroke that has just arrived.
+    std::vector<const BoardMark*> pendingOnTop;
     QImage cache;
     QVector2D cacheCenter;
     float cacheSize = 0;
