@@ -114,7 +114,7 @@ TEST(journey, whiteboard)
     Enter(ada);
     Enter(bora);
     const QString adaId = ToWorkshop(ada);
-    ToWorkshop(bora);
+    const QString boraId = ToWorkshop(bora);
 
     // Only a drawing chair offers the board.
     EXPECT_FALSE(ada.Showing("BTN_OpenDrawSystem"));
@@ -124,6 +124,14 @@ TEST(journey, whiteboard)
                    [&] { return Board(bora).at("chairs").at("DrawingChair_02").value("tablet", false); });
     EXPECT_FALSE(Board(ada).at("chairs").at("DrawingChair_02").value("tablet", true)) << "Ada holds it in her hands";
     EXPECT_FALSE(Board(bora).value("open", true));
+    // Bora looks at Ada's chair from across the table.
+    const QVector3D chair = bora.Position("DrawingChair_02");
+    const QVector3D spot = chair + QVector3D(1.2f, 0, -3.6f);
+    const QVector3D way = chair - spot;
+    bora.Ask("place", {{"path", boraId},
+                       {"position", {spot.x(), spot.y(), spot.z()}},
+                       {"degrees", qRadiansToDegrees(std::atan2(way.x(), way.z())) + 14}});
+    bora.WaitFrames(40);
     bora.Picture("sees-the-tablet");
 
     // A stroke of the pen, in its first colour and the middle thickness, reaches Bora while his board is closed.
