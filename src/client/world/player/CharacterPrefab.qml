@@ -101,7 +101,7 @@ Node {
     AnimatorView {
         id: motion
 
-        parameters: ["Speed", "TurningSpeed", "StandingTop", "StandingBottom", "SittingTop", "SittingBottom", "Sit", "Dance_Twist", "Dance_HandsUp", "Draw", "SittingDraw"]
+        parameters: ["Speed", "TurningSpeed", "StandingTop", "StandingBottom", "SittingTop", "SittingBottom", "Sit", "Dance_Twist", "Dance_HandsUp"]
         triggers: ["Wave", "Clap", "PointOut1", "PointOut2", "PointOut3", "HandUp", "Dance_YMCA", "Dance_Twist2", "Dance_MessAround", "SquatGym", "PushUpGym", "Smile", "Like", "Love", "Laugh", "Surprised"]
     }
 
