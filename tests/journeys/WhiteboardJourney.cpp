@@ -296,6 +296,36 @@ TEST(journey, whiteboard)
     ada.Click("BTN_Tool_Pen");
     Draw(ada, Wave(0.2, 0.5, 0.5));
     bora.WaitUntil("the stroke of the second visit", [&] { return Shown(Strokes(bora)) == 1; });
+
+    // A peer's strokes that do not read are left unbuilt.
+    bora.Ask("badStrokes");
+    ada.WaitUntil("the faulty strokes received", [&] { return int(Board(ada).at("unbuilt")) == 3; });
+    EXPECT_EQ(Shown(Strokes(ada)), 1u);
+
+    // Room events from elsewhere hide, show and destroy strokes; undo then skips a destroyed one.
+    Draw(ada, Wave(0.2, 0.5, 0.65));
+    Draw(ada, Wave(0.2, 0.5, 0.8));
+    bora.WaitUntil("three strokes", [&] { return Shown(Strokes(bora)) == 3; });
+    std::string newest;
+    int newestId = -1;
+    const Json own = Board(ada).at("own");
+    for (const Json& name : own) {
+        const int id = QString::fromStdString(name.get<std::string>()).section('_', 2).toInt();
+        if (id > newestId)
+            newestId = id, newest = name.get<std::string>();
+    }
+    ASSERT_FALSE(newest.empty());
+    cara.Ask("strokeEvent", {{"code", 9}, {"names", Json::array({newest})}});
+    bora.WaitUntil("the newest hidden", [&] { return Shown(Strokes(bora)) == 2; });
+    cara.Ask("strokeEvent", {{"code", 10}, {"names", Json::array({newest})}});
+    bora.WaitUntil("the newest shown", [&] { return Shown(Strokes(bora)) == 3; });
+    cara.Ask("strokeEvent", {{"code", 8}, {"names", Json::array({newest, "line_nobody_1"})}});
+    ada.WaitUntil("the newest destroyed", [&] { return !Strokes(ada).contains(newest); });
+    ada.Click("BTN_Undo");
+    bora.WaitUntil("the one before it undone", [&] { return Shown(Strokes(bora)) == 1; });
+    ada.Click("BTN_Redo");
+    bora.WaitUntil("and redone", [&] { return Shown(Strokes(bora)) == 2; });
+
     ada.WaitFrames(10);
     ada.Ask("frameTimes", {{"reset", true}});
     Draw(ada, Wave(0.1, 0.9, 0.4, 0.2));

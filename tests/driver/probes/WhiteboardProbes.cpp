@@ -48,10 +48,15 @@ Json Board(const Json&)
         state["cacheMs"] = surface->cacheMilliseconds;
     }
     Json strokes = Json::object();
+    int unbuilt = 0;
     for (const Ref<RendererSync>& sync : FindComponents<RendererSync>(Inactive::Include)) {
         const Ref<Line> line = sync->Object().Get<Line>();
         if (!line || !sync->isCreated)
             continue;
+        if (!sync->isBuilt) {
+            ++unbuilt;
+            continue;
+        }
         strokes[sync->Object().Name().toStdString()] = {
             {"built", sync->isBuilt},
             {"shown", sync->Object().ActiveInHierarchy() && line->MarkShown()},
@@ -70,6 +75,7 @@ Json Board(const Json&)
         };
     }
     state["strokes"] = strokes;
+    state["unbuilt"] = unbuilt;
     int stamps = 0;
     for (const Ref<StampMark>& stamp : FindComponents<StampMark>())
         stamps += stamp->MarkShown() ? 1 : 0;
@@ -152,6 +158,55 @@ Json Scribble(const Json& arguments)
     return nullptr;
 }
 
-const Command commands[] = {{"board", Board}, {"touch", Touch}, {"scribble", Scribble}};
+/// Shares strokes that do not read, as a faulty peer might: too few fields, arrays of unequal length, a point that is
+/// not a number.
+Json BadStrokes(const Json&)
+{
+    LineDescriptor good;
+    good.thickness = good.startWidth = good.endWidth = 0.1f;
+    const QString actor = QString::number(Network::Client().LocalActor());
+    const struct {
+        QString text;
+        std::vector<float> x, y;
+    } cases[] = {
+        {"0v1][0v1][line_bad_" + actor + "_1][(1@0@0)", {0, 1}, {0, 1}},
+        {(good.name = "line_bad_" + actor + "_2", good.ToText()), {0, 1, 2}, {0, 1}},
+        {(good.name = "line_bad_" + actor + "_3", good.ToText()), {0, std::nanf(""), 2}, {0, 1, 2}},
+    };
+    for (const auto& c : cases) {
+        const GameObject stroke = Network::Instantiate("Line", Pose{});
+        if (!stroke)
+            throw std::runtime_error("not in a room");
+        const Ref<RendererSync> sync = stroke.Get<RendererSync>();
+        sync->rendererpostionx = c.x;
+        sync->rendererpostiony = c.y;
+        sync->dataString = c.text;
+    }
+    return nullptr;
+}
+
+/// Raises a room event about strokes: code 8 with a table of the "names", 9 or 10 with the first of them.
+Json RaiseStrokeEvent(const Json& arguments)
+{
+    const int code = arguments.at("code");
+    ValueList content;
+    if (code == 8) {
+        ValueMap table;
+        qint32 key = 0;
+        for (const Json& name : arguments.at("names"))
+            table.emplace_back(Value(key++), Value(QString::fromStdString(name.get<std::string>())));
+        content.emplace_back(table);
+    } else {
+        content.emplace_back(QString::fromStdString(arguments.at("names").at(0).get<std::string>()));
+    }
+    Network::Client().RaiseEvent(quint8(code), Value(content));
+    return nullptr;
+}
+
+const Command commands[] = {{"board", Board},
+                            {"touch", Touch},
+                            {"scribble", Scribble},
+                            {"badStrokes", BadStrokes},
+                            {"strokeEvent", RaiseStrokeEvent}};
 
 } // namespace

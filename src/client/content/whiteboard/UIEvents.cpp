@@ -156,6 +156,7 @@ void UIEvents::OnRoomEvent(int code, const Value& content, int)
 {
     if (code != DestroyStrokes && code != HideStroke && code != ShowStroke)
         return;
+    Log::Info(QString("Stroke event %1: %2").arg(code).arg(content.Describe()));
     const ValueList* list = content.As<ValueList>();
     if (!list || list->empty())
         return;
