@@ -120,6 +120,11 @@ Node {
         sortingOrder: 20
         visible: false
 
+        // Escape leaves the board as its back button does.
+        EscapeEvent {
+            onEscapeEvent: screen.BackToTheGame()
+        }
+
         Rectangle {
             id: backdrop
 
