@@ -38,6 +38,9 @@ Node {
         notificationContent: social.notices
         navMeshGuide: guide
         zoneButtonsPanel: locationList.panel
+        playerListAnnouncer: social.playerListAnnouncer
+        vrIconObj: vrIcon
+        socketRoomIsFullPopUp: roomFull
     }
 
     LoadAvatar {
@@ -115,6 +118,30 @@ Node {
         firstPersonCameraPos: eyes
         freeCamera: freeView
         selfieCamera: selfieView
+        thirdPersonCameraPos: restAnchor
+        sittingCameraPos: seatedAnchor
+        cameraLookScript: look
+        cameraRigVR: headsetRig
+        raycasterGO: headsetRig.rayOrigin
+        endPointSphere: headsetRig.endPoint
+        lineRenderer: headsetRig.beam
+        clickDetector: headsetRig.poseSource
+    }
+
+    CameraLookScript {
+        id: look
+
+        enabled: false
+        thirdPersonControllerScript: control
+        playerManager: hub
+    }
+
+    // Shown for headset players only.
+    HeadsetRig {
+        id: headsetRig
+
+        hub: hub
+        nameCanvas: namePlate
     }
 
     UIActionsScript {
@@ -211,6 +238,23 @@ Node {
         fieldOfView: 55
     }
 
+    // Where the zoom camera rests, behind the avatar with the follow camera, and where it looks from a seat: the
+    // seated avatar's eyes, whose own face the zoom camera leaves out while seated.
+    Node {
+        id: restAnchor
+
+        objectName: "ThirdPersonCameraPos"
+        position: followCamera.position
+        eulerRotation: followCamera.eulerRotation
+    }
+    Node {
+        id: seatedAnchor
+
+        objectName: "SittingCameraPos"
+        position: Qt.vector3d(0, 1.2, -0.12)
+        eulerRotation: Qt.vector3d(-6, 0, 0)
+    }
+
     SceneCamera {
         id: followCamera
 
@@ -233,6 +277,8 @@ Node {
 
     // The name over the head, turned to the viewer's camera so that it reads the right way round from anywhere.
     Node {
+        id: namePlate
+
         objectName: "NamePlate"
 
         y: 2.05
@@ -246,12 +292,14 @@ Node {
             height: 0.6
         }
 
-        // Far names in 2D voice grow and rise a little, so that they stay legible over a crowd.
+        // Far names in 2D voice grow and rise a little, so that they stay legible over a crowd; names that a nearer one
+        // covers rise clear of it, or fade behind it.
         LookAtPlayerName {
             playerManager: hub
             billboard: plateFacing
             playerName: nameText
             companyName: companyText
+            namePlateParent: plateContent
             distanceCurve: Curve {
                 keys: [Qt.point(0, 1), Qt.point(6, 1), Qt.point(15, 1.6), Qt.point(30, 2.4)]
             }
@@ -261,6 +309,8 @@ Node {
         }
 
         Column {
+            id: plateContent
+
             x: -width / 2
             spacing: 2
 
@@ -303,6 +353,16 @@ Node {
                     name: "mic_off"
                     visible: false
                     color: Theme.danger
+                }
+
+                Icon {
+                    id: vrIcon
+
+                    objectName: "VRIcon"
+                    name: "view_in_ar"
+                    size: 30
+                    visible: false
+                    color: Theme.mutedText
                 }
 
                 Label {
@@ -418,6 +478,16 @@ Node {
 
         LocationList {
             id: locationList
+
+            guestWarning: guestWarning
+        }
+
+        GuestWarningPopup {
+            id: guestWarning
+        }
+
+        RoomFullPopup {
+            id: roomFull
         }
 
         DrawTablet {
