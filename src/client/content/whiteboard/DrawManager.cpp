@@ -53,6 +53,7 @@ void DrawManager::OnFrame()
     if (playerManager->isSitting && !shown && seat && seat->isDrawingChair) {
         goDrawScreen.SetActive(true);
         drawChair = seat->Object().Get<DrawChair>();
+        playerManager->drawManager = this;
         TakeChair();
     } else if (!playerManager->isSitting && shown) {
         goDrawScreen.SetActive(false);

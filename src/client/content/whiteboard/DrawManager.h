@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/world/seats/DrawingSeat.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Widgets.h"
 
@@ -18,7 +19,7 @@ Q_MOC_INCLUDE("client/world/player/PlayerManager.h")
 /// raises a tablet and opens the board, and presses it again to close it. The player takes the chair's view while
 /// seated, so that the chair tells the others when the board is open, and gives it back on standing up. It removes
 /// itself in scenes without the board, and does nothing on remote players' copies.
-class DrawManager : public Component {
+class DrawManager : public Component, public DrawingSeat {
     Q_OBJECT
     QML_ELEMENT
     SCENE_REF(PlayerManager, playerManager)
@@ -45,6 +46,10 @@ public:
     Q_INVOKABLE void Toggle();
     Q_INVOKABLE void EnableDrawTableUI();
     Q_INVOKABLE void DisableDrawTabletUI();
+
+    // What the hub calls when its player stands up
+    void HideDrawing() override { CloseBoard(); }
+    void ReleaseChair() override { LeaveChair(); }
 
 protected:
     void OnCreate() override;
