@@ -61,6 +61,8 @@ void PresentationManager::OnStart()
         return;
     FindLocalObjects();
     CreateButtons();
+    if (playerManager->playerUI)
+        recordingStatusObj = playerManager->playerUI.FindChild("RecordingStatus");
     if (panelQuickActionsObj) {
         prensentationCountDownObject = panelQuickActionsObj.FindChild("PresentationCountDown");
         presentationTime = panelQuickActionsObj.FindChild("PresentationTime");
@@ -173,6 +175,7 @@ void PresentationManager::AnnouncerQuestionYes()
     // The webcam, the quiz tool and the countdown popup are not part of this program yet, so their buttons stay
     // hidden rather than offer nothing.
 
+    ShowRecordingButtons();
     Announce("AnnouncerOnScene");
     WebSocketClient::PublishAnnouncerInfo("YES");
 
@@ -206,6 +209,9 @@ void PresentationManager::Announce(const char* call)
 
 void PresentationManager::StopPresentingButton()
 {
+    // A running recording ends with the presentation, which the presenter confirms first.
+    if (slideSyncScript && slideSyncScript->voiceRecordingOn && OpenRecordingPopup(kLeftPresentPopup))
+        return;
     LeftTobePresenter();
 }
 
@@ -221,6 +227,7 @@ void PresentationManager::LeftTobePresenter()
     }
     CallLater(kTriggerRearmSeconds, &PresentationManager::AnnouncerTrigerObjectActivate);
     announcerChannelJoined = false;
+    EndRecordingsOnLeave();
 
     if (slideSyncScript && slideSyncScript->slideModeOn != 0) {
         HideSlideControls();
@@ -304,6 +311,7 @@ void PresentationManager::OnFrame()
     }
     WorkshopBlocker();
     PresenterCountdown();
+    VoiceRecordingFrame();
 }
 
 void PresentationManager::LayOut()

@@ -38,6 +38,7 @@ Node {
         notificationContent: social.notices
         navMeshGuide: guide
         zoneButtonsPanel: locationList.panel
+        adminPanelBtn: adminPanel.button
     }
 
     LoadAvatar {
@@ -72,6 +73,12 @@ Node {
 
     PlayerInterestGroupController {
         playerManager: hub
+    }
+
+    // The interpreters' two channel buttons in the quick-action bar.
+    TranslatorsScript {
+        playerManager: hub
+        panelQuickActionsObj: quickActions
     }
 
     // Voices in 3D fade from full at arm's length to nothing across a room.
@@ -407,6 +414,19 @@ Node {
 
         LocationList {
             id: locationList
+        }
+
+        AdminPanel {
+            id: adminPanel
+
+            hub: hub
+            players: social.playerList
+        }
+
+        RecordingSign {
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.top: parent.top
+            anchors.topMargin: Theme.gap
         }
     }
 }

@@ -14,6 +14,7 @@ Item {
     readonly property Item chatField: chatPanel.field
     readonly property Item chatSubmit: chatPanel.submit
     readonly property Item chatOpener: chatOpener
+    readonly property PlayerListScript playerList: playerList
 
     anchors.fill: parent
 
@@ -67,6 +68,8 @@ Item {
         color: Theme.glass
 
         PlayerListScript {
+            id: playerList
+
             playerManager: root.hub
             content: list.content
             noOneUserListPlayer: nobody
