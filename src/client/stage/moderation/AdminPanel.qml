@@ -24,7 +24,7 @@ Item {
         visible: false
         sprite: "icon:admin_panel_settings"
         tipKey: TextFieldTypes.UIPrefab_AdminPanelBtn
-        onClicked: panel.GameObject.active = !panel.GameObject.active
+        onClicked: manager.TogglePanel()
     }
 
     Panel {
@@ -83,7 +83,7 @@ Item {
                 height: 36
                 sprite: "icon:close"
                 tip: Language.pick("Kapat", "Close")
-                onClicked: panel.GameObject.active = false
+                onClicked: manager.ClosePanel()
             }
         }
 
@@ -127,7 +127,7 @@ Item {
                     id: myGroup
 
                     objectName: "IF_MyGroup"
-                    width: 84
+                    width: 120
                     height: 36
                     placeholderText: Language.pick("Grubum", "My group")
                     inputMethodHints: Qt.ImhDigitsOnly

@@ -23,7 +23,8 @@ void AdminPanelManager::OnStart()
 {
     if (!Local())
         return;
-    ReadRooms();
+    if (roomNames.isEmpty())
+        ReadRooms();
     if (sceneSenderDropdown) {
         sceneSenderDropdown.SetOptions(roomNames);
         sceneSenderDropdown.OnChange(this, [this](int option) {
@@ -108,6 +109,9 @@ GameObject AdminPanelManager::MakeRow(PlayerManager& hub, GameObject parent)
 void AdminPanelManager::FollowParticipants()
 {
     untilFollow = kFollowSeconds;
+    // The panel is shown, and fills its rows, before it starts.
+    if (roomNames.isEmpty())
+        ReadRooms();
     const std::vector<Ref<PlayerManager>> hubs = Participants();
     // Rows of those who left go; a kept row keeps its place, so a raised hand stays on top.
     std::erase_if(adminPanelListElement, [&](const Ref<AdminPanelListElement>& row) {
@@ -136,6 +140,16 @@ void AdminPanelManager::SendToEverybody(const char* call, const ValueList& argum
     for (const Ref<PlayerManager>& hub : Participants())
         if (hub->photonView)
             hub->photonView->RpcTo(hub->photonView->OwnerActor(), call, arguments);
+}
+
+void AdminPanelManager::TogglePanel()
+{
+    Object().SetActive(!Object().ActiveSelf());
+}
+
+void AdminPanelManager::ClosePanel()
+{
+    Object().SetActive(false);
 }
 
 void AdminPanelManager::MuteAll()

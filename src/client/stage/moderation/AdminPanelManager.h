@@ -44,6 +44,9 @@ public:
     QStringList roomNames;
     QStringList roomIds;
 
+    /// The panel's button: shows the panel, or hides it when shown.
+    Q_INVOKABLE void TogglePanel();
+    Q_INVOKABLE void ClosePanel();
     Q_INVOKABLE void MuteAll();
     Q_INVOKABLE void UnmuteAll();
     Q_INVOKABLE void Refresh();

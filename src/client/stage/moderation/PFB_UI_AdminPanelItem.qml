@@ -6,7 +6,7 @@ Rectangle {
     id: root
 
     width: parent ? parent.width : 480
-    height: controls.visibleChildren.length > 0 ? 100 : 52
+    height: controls.visibleChildren.length > 0 ? controls.y + controls.implicitHeight + 10 : 52
     radius: Theme.radius
     color: hover.hovered ? Theme.raisedHover : Theme.raised
 
@@ -122,7 +122,7 @@ Rectangle {
             id: rooms
 
             objectName: "DD_SendToRoom"
-            width: 150
+            width: 170
             height: 36
         }
         IconButton {

@@ -5,5 +5,6 @@
 
 void PlayerManager::PlayerBannedNotification(const QString& bannedPlayerName)
 {
+    Log::Info(bannedPlayerName + " is banned.");
     InfoNotice(bannedPlayerName + Localized(" kullancısı banlandı.", " is banned."));
 }
