@@ -267,8 +267,9 @@ void Moderation(const LocalServices& services, Client& ada, Client& bora, Client
         bool admin;
         bool security;
     } controls[] = {
-        {"TGL_Mute", true, false},          {"TGL_2D", true, false},         {"DD_SendToRoom", true, false},
-        {"BTN_MakePresenter", true, false}, {"BTN_SendGroup", true, true},   {"BTN_Kick", true, true},
+        {"TGL_Mute", true, false},      {"TGL_2D", true, false},
+        {"DD_SendToRoom", true, false}, {"BTN_MakePresenter", true, false},
+        {"BTN_SendGroup", true, true},  {"BTN_Kick", true, true},
         {"BTN_Ban", true, true},
     };
     for (const auto& c : controls) {

@@ -9,8 +9,6 @@
 
 namespace {
 
-const QString kPath = "agoracloudrecord/";
-
 QString Quoted(const char* word)
 {
     return QString("\"%1\"").arg(word);
@@ -59,7 +57,7 @@ QString APIManager::RecordingChannel(const QString& named) const
 Routine APIManager::IsAgoraVoiceRecording(FlagAction action, QString channel)
 {
     channel = RecordingChannel(channel);
-    const Reply reply = co_await Http::PostForm(portalURL + kPath + "isRecording",
+    const Reply reply = co_await Http::PostForm(portalURL + "agoracloudrecord/isRecording",
                                                 {{"worldName", PlayerInfoClass::worldName},
                                                  {"sceneID", PlayerInfoClass::sceneUniqueID},
                                                  {"channelName", channel}},
@@ -83,7 +81,7 @@ Routine APIManager::AgoraStartVoiceRecording(QString choosenLanguage, FlagAction
     };
     co_await NextFrame();
     const Reply reply =
-        co_await Http::PostForm(portalURL + kPath + "startRecording", form, Bearer(PlayerInfoClass::token));
+        co_await Http::PostForm(portalURL + "agoracloudrecord/startRecording", form, Bearer(PlayerInfoClass::token));
     if (reply.Failed()) {
         LogFailure(reply);
         Tell(started, false);
@@ -103,7 +101,7 @@ Routine APIManager::AgoraStartVoiceRecording(QString choosenLanguage, FlagAction
 
 Routine APIManager::UpdateAgoraRecordingParticipants(QStringList participantsList, QString channel)
 {
-    const Reply reply = co_await Http::PostForm(portalURL + kPath + "updateParticipants",
+    const Reply reply = co_await Http::PostForm(portalURL + "agoracloudrecord/updateParticipants",
                                                 {{"env", Environment()},
                                                  {"worldName", PlayerInfoClass::worldName},
                                                  {"sceneID", PlayerInfoClass::sceneUniqueID},
@@ -127,7 +125,7 @@ Routine APIManager::AgoraStopVoiceRecording(QStringList voiceRecordParticipantsL
     for (const QString& id : voiceRecordParticipantsList)
         if (!participants.contains(id))
             participants << id;
-    const Reply reply = co_await Http::PostForm(portalURL + kPath + "stopRecording",
+    const Reply reply = co_await Http::PostForm(portalURL + "agoracloudrecord/stopRecording",
                                                 {{"env", Environment()},
                                                  {"worldName", PlayerInfoClass::worldName},
                                                  {"sceneID", PlayerInfoClass::sceneUniqueID},
