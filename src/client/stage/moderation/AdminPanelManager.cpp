@@ -1,6 +1,5 @@
 #include "client/stage/moderation/AdminPanelManager.h"
 
-#include "client/stage/moderation/AdminPanelListElement.h"
 #include "client/stage/moderation/ModerationRules.h"
 #include "client/startup/language/LanguageSelectorObject.h"
 #include "client/startup/session/PlayerInfoClass.h"
@@ -8,6 +7,7 @@
 #include "client/world/player/PlayerInterestGroupController.h"
 #include "client/world/player/PlayerManager.h"
 #include "client/world/scene/SceneSettings.h"
+#include "client/world/social/AdminPanelListElement.h"
 #include "client/world/social/PlayerListScript.h"
 #include "engine/scene/Scenes.h"
 #include "net/rooms/NetworkView.h"
@@ -49,15 +49,7 @@ void AdminPanelManager::OnStart()
 
 void AdminPanelManager::ReadRooms()
 {
-    // The world's areas in the user's language; the room choice sends the chosen one's id.
-    const bool turkish = Localized("tr", "en") == "tr";
-    const ProjectObject& areas = turkish ? ProjectObject::Turkish() : ProjectObject::English();
-    roomNames = {Localized("Odaya gönder", "Send to a room")};
-    roomIds.clear();
-    for (qsizetype i = 0; i < areas.scenesRoomID.size() && i < areas.sceneNames.size(); ++i) {
-        roomNames << areas.sceneNames[i];
-        roomIds << areas.scenesRoomID[i];
-    }
+    std::tie(roomNames, roomIds) = AdminPanelListElement::RoomChoice();
 }
 
 void AdminPanelManager::OnEnable()
@@ -65,7 +57,7 @@ void AdminPanelManager::OnEnable()
     if (!Local())
         return;
     if (playerListScript)
-        playerListScript->Refresh();
+        playerListScript->checkPlayers();
     FollowParticipants();
 }
 
@@ -99,10 +91,7 @@ GameObject AdminPanelManager::MakeRow(PlayerManager& hub, GameObject parent)
     const Ref<AdminPanelListElement> element = row ? row.Get<AdminPanelListElement>() : nullptr;
     if (!element)
         return {};
-    row.SetName(hub.playerId + "(AdminList)");
-    element->localPlayerManager = localPlayerManager;
-    element->thisPlayerManager = &hub;
-    element->Fill(roomNames, roomIds);
+    element->Fill(&hub, localPlayerManager.get());
     return row;
 }
 
@@ -167,12 +156,12 @@ void AdminPanelManager::UnmuteAll()
 void AdminPanelManager::Refresh()
 {
     if (playerListScript)
-        playerListScript->Refresh();
+        playerListScript->checkPlayers();
     FollowParticipants();
     // The rows show the participants' state again; their listeners are set, but an unchanged value notifies nothing.
     for (const Ref<AdminPanelListElement>& row : adminPanelListElement)
         if (row)
-            row->Fill(roomNames, roomIds);
+            row->Fill(row->thisPlayerManager.get(), localPlayerManager.get());
     if (sceneSenderDropdown)
         sceneSenderDropdown.SetValue(0);
 }

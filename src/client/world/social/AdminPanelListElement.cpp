@@ -1,8 +1,10 @@
-#include "client/stage/moderation/AdminPanelListElement.h"
+#include "client/world/social/AdminPanelListElement.h"
 
 #include "client/backend/APIManager.h"
 #include "client/stage/moderation/ModerationRules.h"
+#include "client/startup/language/LanguageSelectorObject.h"
 #include "client/startup/session/PlayerInfoClass.h"
+#include "client/world/locations/ProjectObject.h"
 #include "client/world/player/PlayerManager.h"
 #include "net/rooms/NetworkView.h"
 
@@ -18,14 +20,31 @@ void Show(GameObject object, bool shown)
 
 } // namespace
 
+std::pair<QStringList, QStringList> AdminPanelListElement::RoomChoice()
+{
+    const bool turkish = LanguageSelectorObject::Shared().AppLanguageType() == AppLanguageTypes::TR;
+    const ProjectObject& areas = turkish ? ProjectObject::Turkish() : ProjectObject::English();
+    QStringList names = {Localized("Odaya gönder", "Send to a room")};
+    QStringList ids;
+    for (qsizetype i = 0; i < areas.scenesRoomID.size() && i < areas.sceneNames.size(); ++i) {
+        names << areas.sceneNames[i];
+        ids << areas.scenesRoomID[i];
+    }
+    return {names, ids};
+}
+
 void AdminPanelListElement::OnStart()
 {
+    if (!playerId.isEmpty())
+        Object().SetName(playerId + "(AdminList)");
     ShowControls();
 }
 
 void AdminPanelListElement::ShowControls()
 {
-    const RowControls controls = ModerationRules::RowControlsFor(PlayerInfoClass::privilege);
+    // Nobody moderates themselves.
+    const bool own = thisPlayerManager && thisPlayerManager == localPlayerManager;
+    const RowControls controls = own ? RowControls{} : ModerationRules::RowControlsFor(PlayerInfoClass::privilege);
     Show(muteToggleObj, controls.mute);
     Show(sound2dObj, controls.voiceMode);
     Show(sceneSenderObj, controls.voiceMode);
@@ -37,8 +56,11 @@ void AdminPanelListElement::ShowControls()
     Show(banBtn, controls.ban);
 }
 
-void AdminPanelListElement::Fill(const QStringList& roomNames, const QStringList& rooms)
+void AdminPanelListElement::Fill(PlayerManager* hub, PlayerManager* local)
 {
+    thisPlayerManager = hub;
+    localPlayerManager = local;
+    const auto [roomNames, rooms] = RoomChoice();
     roomIds = rooms;
     // Showing the participant's state is not a moderator's change: the listeners hear nothing of it.
     filling = true;
@@ -46,6 +68,7 @@ void AdminPanelListElement::Fill(const QStringList& roomNames, const QStringList
         playerId = thisPlayerManager->playerId;
         photonView = thisPlayerManager->photonView;
         playerNameText.SetText(thisPlayerManager->playerName);
+        Object().SetName(playerId + "(AdminList)");
         if (muteToggle)
             muteToggle.SetOn(thisPlayerManager->mutedByAdmin);
         if (soundBlendToggle)
@@ -56,6 +79,8 @@ void AdminPanelListElement::Fill(const QStringList& roomNames, const QStringList
     if (sceneSenderDropdown)
         sceneSenderDropdown.SetOptions(roomNames);
     filling = false;
+    if (ActiveAndEnabled())
+        ShowControls();
     if (filled)
         return;
     filled = true;

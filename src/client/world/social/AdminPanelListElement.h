@@ -8,10 +8,11 @@ class NetworkView;
 class PlayerManager;
 Q_MOC_INCLUDE("client/world/player/PlayerManager.h")
 
-/// One participant's row in the moderation panel: their name and role, a raised hand, the presenter mark and the
-/// controls that the viewer's role holds: mute, 2D voice, send to a room, make or retire the presenter, send to an
-/// interest group, kick and ban. Every control acts through a remote call to the participant's own client, which
-/// obeys only a sender whose role holds the control. Filling the row from the participant's state sends nothing.
+/// One participant's row in the staff's lists (the admin list beside the user list, and the moderation panel): their
+/// name and role, a raised hand, the presenter mark and the controls that the viewer's role holds: mute, 2D voice,
+/// send to a room, make or retire the presenter, send to an interest group, kick and ban. Every control acts through
+/// a remote call to the participant's own client, which obeys only a sender whose role holds the control. Filling the
+/// row from the participant's state sends nothing. The viewer's own row shows no controls.
 ///
 /// The hubs go null when the participant leaves; the controls then do nothing until the list drops the row.
 class AdminPanelListElement : public Component {
@@ -46,8 +47,11 @@ public:
     /// The rooms that the room choice's options 1 and up send to.
     QStringList roomIds;
 
-    /// Sets the controls from the participant's state without sending anything, then listens to them.
-    void Fill(const QStringList& roomNames, const QStringList& rooms);
+    /// Takes the participant `hub` as `local`, the viewer's hub, sees it, and listens to the controls; filling again
+    /// shows the state anew without sending anything.
+    void Fill(PlayerManager* hub, PlayerManager* local);
+    /// The room choice's option names, its title first, and the rooms of options 1 and up: the world's areas.
+    static std::pair<QStringList, QStringList> RoomChoice();
 
     Q_INVOKABLE void MakePresenter();
     Q_INVOKABLE void RetirePresenter();

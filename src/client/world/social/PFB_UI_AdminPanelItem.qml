@@ -67,7 +67,7 @@ Rectangle {
         Icon {
             id: hand
 
-            objectName: "HandRaised"
+            objectName: "HandRiseIcon"
             anchors.verticalCenter: parent.verticalCenter
             visible: false
             name: "front_hand"
@@ -114,7 +114,7 @@ Rectangle {
         Toggle {
             id: flat
 
-            objectName: "TGL_2D"
+            objectName: "TGL_Voice2D"
             height: 36
             text: Language.pick("2D ses", "2D voice")
         }
