@@ -267,7 +267,7 @@ void Moderation(const LocalServices& services, Client& ada, Client& bora, Client
         bool admin;
         bool security;
     } controls[] = {
-        {"TGL_Mute", true, false},      {"TGL_2D", true, false},
+        {"TGL_Mute", true, false},      {"TGL_Voice2D", true, false},
         {"DD_SendToRoom", true, false}, {"BTN_MakePresenter", true, false},
         {"BTN_SendGroup", true, true},  {"BTN_Kick", true, true},
         {"BTN_Ban", true, true},
