@@ -168,6 +168,7 @@ void PlayerManager::StartLocal()
     if (basicMode)
         sitOnBasicMode();
     userPrivilege = RoleText(PlayerInfoClass::privilege);
+    AddCloudRecorder();
 }
 
 bool PlayerManager::SceneIs(std::initializer_list<int> kinds) const
@@ -209,6 +210,7 @@ void PlayerManager::OnFrame()
         ApplyMicrophoneOnConnect();
         colliderTimer = std::min(colliderTimer + Time::Delta(), kColliderTimerLimit);
         UpdateIdle();
+        UpdateVoiceAreas();
     } else if (emoticonParentObj) {
         emoticonParentObj.SetActive(bool(avatar));
     }
