@@ -8,6 +8,9 @@ Item {
 
     readonly property alias panel: panel
 
+    // The switch asks; the player's side panels decide, as opening one closes the others.
+    signal toggleRequested
+
     anchors.left: parent.left
     anchors.top: parent.top
     anchors.margins: Theme.gap
@@ -20,7 +23,7 @@ Item {
         objectName: "BTN_Locations"
         sprite: "icon:explore"
         tip: Language.pick("Alanlar", "Areas")
-        onClicked: panel.visible = !panel.visible
+        onClicked: root.toggleRequested()
     }
 
     Panel {

@@ -38,6 +38,20 @@ Node {
         notificationContent: social.notices
         navMeshGuide: guide
         zoneButtonsPanel: locationList.panel
+        notesPanel: notes
+        noteInputText: notes.field
+        tutorialTopLeftPanel: tips
+        tutorialCanvas: tutorial
+        userPlayerListPanelGroup: social.userList
+        playerListScript: social.playerList
+        adminPanelBtn: sidePanels.adminButton
+        networkMonitorPanel: monitor
+    }
+
+    // A countdown of this player's own screen.
+    CountdownScript {
+        playerManager: hub
+        countdownTimerText: ownCountdown
     }
 
     LoadAvatar {
@@ -118,6 +132,10 @@ Node {
         ambientMusicToggle: settingsPanel.musicToggle
         ambientMusicSlider: settingsPanel.volumeSlider
         panelSettings: settingsPanel
+        qualityMode: settingsPanel.qualityToggle
+        performanceMode: settingsPanel.performanceToggle
+        ultraperformanceMode: settingsPanel.ultraPerformanceToggle
+        popupParent: ui
         ambientMusicClips: ["Song0.wav", "Song1.wav", "Song2.wav", "Song3.wav", "Song4.wav", "Song5.wav", "Song6.wav", "Song7.wav"]
         ambientMusicClipFerolant: ["Song4.wav", "Song2.wav", "Song6.wav", "Song0.wav"]
         backgroundMusicSource: musicSource
@@ -383,6 +401,7 @@ Node {
 
             hub: hub
             actions: actions
+            topInset: tips.visible ? tips.height + 8 : 0
         }
 
         SlidePreview {
@@ -407,6 +426,58 @@ Node {
 
         LocationList {
             id: locationList
+
+            onToggleRequested: hub.ZoneButtonsOnOff()
+        }
+
+        SidePanelBar {
+            id: sidePanels
+
+            hub: hub
+            x: 2 * Theme.gap + Theme.controlHeight - 4
+            y: Theme.gap
+        }
+
+        // The side panels below the switches share one place; one shows at a time.
+        NotesPanel {
+            id: notes
+
+            x: Theme.gap
+            y: 2 * Theme.gap + Theme.controlHeight
+        }
+        TutorialTopLeftPanel {
+            id: tips
+
+            x: Theme.gap
+            y: 2 * Theme.gap + Theme.controlHeight
+            onGuide: hub.TutorialOpenButEvent()
+        }
+
+        NetworkMonitorPanel {
+            id: monitor
+
+            anchors.left: parent.left
+            anchors.bottom: parent.bottom
+            anchors.leftMargin: Theme.gap
+            anchors.bottomMargin: 2 * Theme.gap + Theme.controlHeight
+        }
+
+        Label {
+            id: ownCountdown
+
+            objectName: "PlayerCountdown"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: parent.height * 0.2
+            visible: false
+            size: 40
+            strong: true
+            glowColor: "#a0000000"
+        }
+
+        TutorialCanvas {
+            id: tutorial
+
+            onClose: hub.TutorialCloseButEvent()
         }
     }
 }

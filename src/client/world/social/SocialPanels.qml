@@ -14,6 +14,11 @@ Item {
     readonly property Item chatField: chatPanel.field
     readonly property Item chatSubmit: chatPanel.submit
     readonly property Item chatOpener: chatOpener
+    // For the side panels' switch: the user list, which hides by turning see-through and letting touches pass.
+    readonly property Item userList: users
+    readonly property PlayerListScript playerList: listScript
+    // Room kept above the user list for the tips panel when it shows.
+    property real topInset: 0
 
     anchors.fill: parent
 
@@ -62,11 +67,13 @@ Item {
         anchors.top: parent.top
         anchors.margins: Theme.gap
         // Below the areas button in the top left corner.
-        anchors.topMargin: 2 * Theme.gap + Theme.controlHeight
+        anchors.topMargin: 2 * Theme.gap + Theme.controlHeight + root.topInset
         height: Math.min(parent.height * 0.55, 64 + Math.max(list.contentHeight, nobody.visible ? 28 : 0))
         color: Theme.glass
 
         PlayerListScript {
+            id: listScript
+
             playerManager: root.hub
             content: list.content
             noOneUserListPlayer: nobody
