@@ -78,7 +78,7 @@ Node {
             z: 0.01
             scale: Qt.vector3d(0.004, 0.004, 1)
 
-            Text {
+            Label {
                 id: note
 
                 x: -width / 2
@@ -86,23 +86,21 @@ Node {
                 width: board.width * 0.76 / 0.004
                 height: board.boardHeight * 0.5 / 0.004
                 color: "#4A3B2A"
-                font.family: "Inter"
-                font.pixelSize: 34
+                size: 34
                 wrapMode: Text.Wrap
                 elide: Text.ElideRight
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
             }
-            Text {
+            Label {
                 id: author
 
                 x: -width / 2
                 y: board.boardHeight * 0.26 / 0.004 - height
                 width: board.width * 0.76 / 0.004
                 color: "#8A6A55"
-                font.family: "Inter"
-                font.pixelSize: 26
-                font.weight: Font.DemiBold
+                size: 26
+                strong: true
                 elide: Text.ElideRight
                 horizontalAlignment: Text.AlignHCenter
             }

@@ -283,8 +283,10 @@ void UIActionsScript::ReadGraphicsMode()
     for (const auto& [toggle, level] : modes)
         if (toggle)
             toggle.OnChange(this, [this, level = level](bool on) {
-                if (on)
-                    ChangeGraphicsMode(level);
+                if (!on)
+                    return;
+                ChangeGraphicsMode(level);
+                GetGraphicsMode();
             });
 }
 
@@ -302,6 +304,10 @@ void UIActionsScript::GetGraphicsMode()
     case UltraPerformanceMode: chosen = ultraperformanceMode; break;
     default: break;
     }
+    // The others are turned off first, so that no two modes ever read as chosen.
+    for (const Toggle& toggle : {ultraperformanceMode, performanceMode, qualityMode})
+        if (toggle && toggle != chosen)
+            toggle.SetOn(false);
     if (chosen)
         chosen.SetOn(true);
 }

@@ -42,7 +42,7 @@ Panel {
                 }
                 Label {
                     anchors.verticalCenter: parent.verticalCenter
-                    width: content.width - 26
+                    width: root.width - 2 * Theme.gap - 26
                     size: 13
                     wrapMode: Text.Wrap
                     text: parent.modelData[1]

@@ -6,6 +6,7 @@
 #include "client/world/scene/SceneSettings.h"
 #include "client/world/social/PlayerListScript.h"
 #include "engine/core/Log.h"
+#include "engine/device/Preferences.h"
 #include "net/rooms/NetworkView.h"
 
 // The hub's side panels, the note boards' click handler, the conference's holograms and the showcase's buy button.
@@ -13,6 +14,7 @@
 namespace {
 
 const QString kHologramManager = "HologramManager";
+const QString kPlayerNote = "playerNote";
 constexpr int kConferenceScene = int(SceneSettings::SCENES::CONFERENCE);
 
 bool Shown(const GameObject& object)
@@ -113,6 +115,11 @@ void PlayerManager::AdminPanelBtnEvent()
 
 void PlayerManager::AddNoteInput()
 {
+    // The note is kept as it is typed, so that it is there on the next visit whatever ends this one.
+    if (noteInputText) {
+        noteInputText.SetText(Preferences::GetString(kPlayerNote));
+        noteInputText.OnChange(this, [](const QString& text) { Preferences::SetString(kPlayerNote, text); });
+    }
     if (!sceneSettings || !sceneSettings->isNoteSystemEnabled)
         return;
     noteInputManager = Object().GetOrAdd<NoteInputManager>();
