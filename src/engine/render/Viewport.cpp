@@ -12,9 +12,9 @@
 namespace {
 
 // Shadows in metres: a small bias against acne, and a reach that covers a venue and its surroundings.
-constexpr float kShadowBias = -0.002f;
+constexpr float kShadowBias = -0.01f;
 constexpr float kShadowMapFar = 60;
-constexpr float kShadowFactor = 45;
+constexpr float kShadowFactor = 35;
 
 QQuick3DDirectionalLight* KeyLight(QQuick3DObject* node)
 {

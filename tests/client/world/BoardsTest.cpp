@@ -14,14 +14,22 @@
 /// The own player in the foyer, with a note board, the player's side panels and settings.
 class Boards : public RoomsTest {
 public:
+    virtual const char* Kind() const { return "FUAYE"; }
+
     void SetUp() override
     {
-        ASSERT_TRUE(LoadQml(R"(
+        ASSERT_TRUE(LoadQml(QString(R"(
             Node {
                 objectName: "SceneController"
                 SceneController { sceneSettings: settings }
-                SceneSettings { id: settings; scene: SceneSettings.FUAYE; isNoteSystemEnabled: true }
+                SceneSettings { id: settings; scene: SceneSettings.%1; isNoteSystemEnabled: true }
                 CoroutineQueueActive { }
+            }
+            Node {
+                objectName: "HologramManager"
+                HologramManager { zelbo_Holo: right; nubor_Holo: left }
+                Node { id: right; objectName: "Right"; visible: false }
+                Node { id: left; objectName: "Left"; visible: false }
             }
             Node {
                 objectName: "Board"
@@ -29,7 +37,8 @@ public:
                 NoteAreaController { thisPhotonView: view; inputText: note; playerName: author }
                 Node { Label { id: note } Label { id: author } }
             }
-            Node { objectName: "Floor"; y: -0.5; BoxCollider { size: Qt.vector3d(200, 1, 200) } })"));
+            Node { objectName: "Floor"; y: -0.5; BoxCollider { size: Qt.vector3d(200, 1, 200) } })")
+                                .arg(Kind())));
         Connect(Network::Client(), "ann");
         Enter(Network::Client(), "foyer");
         Network::Instantiate("CharacterPrefab", {{0, 0, 0}, {}});
@@ -147,6 +156,29 @@ TEST_F(Boards, TheMonitorRefreshesOnceASecondWithTheRoomsFigures)
     monitor->pingText.SetText("");
     Step(int(0.5f / kFrame));
     EXPECT_EQ(monitor->pingText.Text(), "");
+}
+
+TEST_F(Boards, HologramsShowOnlyInTheConference)
+{
+    hub->RightHoloAction(true);
+    hub->LeftHoloAction(true);
+    EXPECT_FALSE(Showing("Right"));
+    EXPECT_FALSE(Showing("Left"));
+}
+
+class HallBoards : public Boards {
+    const char* Kind() const override { return "CONFERENCE"; }
+};
+
+TEST_F(HallBoards, TheModeratorsOwnPanelShowsAndHidesEachHologram)
+{
+    hub->RightHoloAction(true);
+    EXPECT_TRUE(Showing("Right"));
+    EXPECT_FALSE(Showing("Left"));
+    hub->LeftHoloAction(true);
+    hub->RightHoloAction(false);
+    EXPECT_FALSE(Showing("Right"));
+    EXPECT_TRUE(Showing("Left"));
 }
 
 class LevelsOfDetail : public SceneTest { };

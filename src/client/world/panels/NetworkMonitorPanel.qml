@@ -22,12 +22,15 @@ Panel {
         fpsMeter: fps
     }
 
-    Column {
+    // Two columns on a short screen, so that the figures stay clear of the side panels above them.
+    Grid {
         id: figures
 
         x: Theme.gap
         y: 8
-        spacing: 2
+        columns: root.parent && root.parent.height < 500 ? 2 : 1
+        rowSpacing: 2
+        columnSpacing: Theme.gap
 
         Label {
             id: scene

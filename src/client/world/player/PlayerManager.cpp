@@ -164,7 +164,7 @@ void PlayerManager::StartLocal()
         break;
     default: translationChannel = TRANSLATION_CHANNEL::Default;
     }
-    AddNoteInput();
+    StartPanels();
     seatObjList = GameObject::FindAllWithTag("SeatObjects");
     if (basicMode)
         sitOnBasicMode();

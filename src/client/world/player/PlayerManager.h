@@ -337,6 +337,11 @@ public:
     Q_INVOKABLE void NotesPanelOnOff();
     /// Whether the user list is open: it counts as open while it takes touches.
     bool UserListShown() const;
+    /// Development aids. A picture of what the camera `cam` sees, shown in the preview and kept in the gallery as the
+    /// JPEG `name`; and a picture of the whole window in the desktop folder as "editorpic" and a number. Each gives
+    /// back where the picture went, or nothing when it could not be kept.
+    Routine CaptureAndDownload(GameObject cam, QString name);
+    Q_INVOKABLE QString TakePictureEditor();
     /// Show or hide the conference's holograms; sent by the moderation panel to every participant.
     Q_INVOKABLE REMOTE_CALL void RightHoloAction(bool open);
     Q_INVOKABLE REMOTE_CALL void LeftHoloAction(bool open);
@@ -406,6 +411,7 @@ private:
     std::vector<GameObject> RoleIcons() const;
     void ForwardAnimatorParameter(const QString& name);
     // Side panels and notes
+    void StartPanels();
     void AddNoteInput();
     void ShowUserList(bool shown);
     void ShowBuyButton();

@@ -6,8 +6,14 @@
 #include "client/world/scene/SceneSettings.h"
 #include "client/world/social/PlayerListScript.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/device/Device.h"
 #include "engine/device/Preferences.h"
+#include "engine/render/Screen.h"
 #include "net/rooms/NetworkView.h"
+
+#include <QDir>
+#include <QStandardPaths>
 
 // The hub's side panels, the note boards' click handler, the conference's holograms and the showcase's buy button.
 
@@ -113,6 +119,14 @@ void PlayerManager::AdminPanelBtnEvent()
 
 // Notes
 
+void PlayerManager::StartPanels()
+{
+    // Without a moderation panel on the template its switch would do nothing, so it stays hidden.
+    if (adminPanelBtn && !panelAdmin)
+        adminPanelBtn.SetActive(false);
+    AddNoteInput();
+}
+
 void PlayerManager::AddNoteInput()
 {
     // The note is kept as it is typed, so that it is there on the next visit whatever ends this one.
@@ -138,6 +152,39 @@ void PlayerManager::ShowBuyButton()
         return;
     if (uiActions->goNftBuy.ActiveSelf() != inNftArea)
         uiActions->goNftBuy.SetActive(inNftArea);
+}
+
+// Development aids
+
+QString PlayerManager::TakePictureEditor()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    const QString path = folder + QString("/editorpic%1.png").arg(Random::Range(0, kSelfieNumberLimit));
+    if (!QDir().mkpath(folder) || !Screen::Capture().save(path, "PNG")) {
+        Log::Warning("The picture could not be written to " + path);
+        return {};
+    }
+    return path;
+}
+
+Routine PlayerManager::CaptureAndDownload(GameObject cam, QString name)
+{
+    // The camera is shown for one frame, so that the window draws what it sees.
+    const bool wasShown = cam && cam.ActiveSelf();
+    if (cam)
+        cam.SetActive(true);
+    co_await NextFrame();
+    const QImage shot = Screen::Capture().convertToFormat(QImage::Format_RGB888);
+    if (cam)
+        cam.SetActive(wasShown);
+    if (previewImage && !shot.isNull()) {
+        previewImage.SetImage(shot);
+        previewImage.SetActive(true);
+    }
+    // The gallery keeps it in the form its name gives, a JPEG for ".jpg".
+    const QString file = name.endsWith(".jpg", Qt::CaseInsensitive) ? name : name + ".jpg";
+    if (shot.isNull() || Device::Current().SaveToGallery(shot, file).isEmpty())
+        Log::Warning("The picture " + name + " could not be kept");
 }
 
 // Holograms
