@@ -14,7 +14,7 @@ RenderQuality::Profile RenderQuality::ProfileOf(int chosen)
     case Authored: return {};
     case UltraPerformance: return {.renderScale = 0.5f, .antialiasing = 0, .shadows = false, .lodBias = 2.5f};
     case Performance: return {.renderScale = 0.75f, .antialiasing = 0, .shadows = false, .lodBias = 1.5f};
-    default: return {.renderScale = 1, .antialiasing = 4, .shadows = true, .lodBias = 1};
+    default: return {.renderScale = 1, .antialiasing = 2, .shadows = true, .lodBias = 1};
     }
 }
 

@@ -32,6 +32,7 @@ Panel {
             Row {
                 required property var modelData
 
+                width: parent ? parent.width : 0
                 spacing: 8
 
                 Icon {
@@ -42,7 +43,7 @@ Panel {
                 }
                 Label {
                     anchors.verticalCenter: parent.verticalCenter
-                    width: root.width - 2 * Theme.gap - 26
+                    width: parent ? parent.width - 26 : 0
                     size: 13
                     wrapMode: Text.Wrap
                     text: parent.modelData[1]

@@ -68,7 +68,7 @@ Item {
         anchors.margins: Theme.gap
         // Below the areas button in the top left corner.
         anchors.topMargin: 2 * Theme.gap + Theme.controlHeight + root.topInset
-        height: Math.min(parent.height * 0.55, 64 + Math.max(list.contentHeight, nobody.visible ? 28 : 0))
+        height: Math.min(parent.height * 0.55, parent.height - anchors.topMargin - 2 * Theme.gap - Theme.controlHeight, 64 + Math.max(list.contentHeight, nobody.visible ? 28 : 0))
         color: Theme.glass
 
         PlayerListScript {
