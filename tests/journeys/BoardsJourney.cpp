@@ -38,6 +38,26 @@ bool Opaque(Client& client, const QString& path)
     return client.Property(path, "opacity").get<double>() > 0.5 && client.Property(path, "enabled").get<bool>();
 }
 
+/// Walks through a gate into the next venue and returns the new user id.
+QString WalkThrough(Client& client, const QString& gate)
+{
+    const QString me = Me(client);
+    const QVector3D arch = client.Position(gate);
+    const QVector3D ahead = (client.Position("InstantiatePosition_" + gate) - arch).normalized();
+    client.Ask("place", {{"path", me},
+                         {"position", {arch.x() + ahead.x() * 2.5f, 0, arch.z() + ahead.z() * 2.5f}},
+                         {"degrees", qRadiansToDegrees(std::atan2(-ahead.x(), -ahead.z()))}});
+    const QString scene = client.Scene();
+    client.WaitFrames(80); // the gates arm a moment after the player appears
+    client.KeyDown(Qt::Key_W);
+    client.WaitUntil("the next venue", [&] { return client.Scene() != scene; });
+    client.KeyUp(Qt::Key_W);
+    client.WaitUntil("the next room", [&] { return client.Ask("room").value("inRoom", false); });
+    const QString arrived = Me(client);
+    client.WaitUntil("the own avatar", [&] { return Built(client, arrived); });
+    return arrived;
+}
+
 /// How far two pictures of the same size differ, as the mean difference of their grey levels.
 double Difference(const QImage& a, const QImage& b)
 {
@@ -168,6 +188,20 @@ TEST(journey, boards)
     bora.WaitFor("PanelSettings");
     EXPECT_EQ(bora.Property("ToggleUltraPerformanceMode", "checked"), true);
     EXPECT_EQ(bora.Property("ToggleQualityMode", "checked"), false);
+
+    // In the hall the organiser shows a hologram to the visitor; the visitor cannot do the same to the organiser.
+    const QString boraInHall = WalkThrough(bora, "gate_hall");
+    const QString adaInHall = WalkThrough(ada, "gate_hall");
+    EXPECT_FALSE(bora.Showing("Hologram_Right_Figure"));
+    ada.Ask("call", {{"target", boraInHall}, {"call", "RightHoloAction"}, {"arguments", {true}}});
+    bora.WaitFor("Hologram_Right_Figure");
+    EXPECT_FALSE(bora.Showing("Hologram_Left_Figure"));
+    bora.Ask("place", {{"path", boraInHall}, {"position", {3.4, 0, 7.2}}, {"degrees", 2}});
+    bora.WaitFrames(5);
+    bora.Picture("hologram");
+    bora.Ask("call", {{"target", adaInHall}, {"call", "LeftHoloAction"}, {"arguments", {true}}});
+    ada.WaitFrames(20);
+    EXPECT_FALSE(ada.Showing("Hologram_Left_Figure")) << "only stage staff switch holograms for others";
 
     // The bar and the side panels read well on a desktop window and on a phone in landscape.
     ada.Click("BTN_Notes");
