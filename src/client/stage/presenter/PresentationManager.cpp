@@ -1,4 +1,5 @@
 #include "client/stage/presenter/PresentationManager.h"
+#include "client/world/social/PlayerListScript.h"
 
 #include "client/stage/slides/SlideSyncScript.h"
 #include "client/stage/uploads/FileUploaderScript.h"
@@ -64,6 +65,7 @@ void PresentationManager::OnStart()
     if (panelQuickActionsObj) {
         prensentationCountDownObject = panelQuickActionsObj.FindChild("PresentationCountDown");
         presentationTime = panelQuickActionsObj.FindChild("PresentationTime");
+        localWebcamImage = panelQuickActionsObj.FindChild("LocalWebcamImage");
     }
 }
 
@@ -79,10 +81,13 @@ void PresentationManager::FindSceneObjects()
     if (SceneIs({kDome}))
         pdfViewerPanel = GameObject::Find("PresentationPanelPdf");
     webCamScreenShareParentObj = GameObject::Find("WebcamAndScreenShareController");
-    agoraQuad = GameObject::Find("agoraCamQuad");
-    agoraScreenShareQuad = GameObject::Find("agoraScreenShareQuad");
-    agoraSharedCam = GameObject::FindWithTag("AgoraWebCamObj");
-    agoraSharedScreen = GameObject::FindWithTag("AgoraSharedScreenObj");
+    if (webCamScreenShareParentObj)
+        shareScale = webCamScreenShareParentObj.LocalScale();
+    // The share surfaces stay hidden until a share shows them.
+    agoraQuad = GameObject::Find("agoraCamQuad", Inactive::Include);
+    agoraScreenShareQuad = GameObject::Find("agoraScreenShareQuad", Inactive::Include);
+    agoraSharedCam = GameObject::FindWithTag("AgoraWebCamObj", Inactive::Include);
+    agoraSharedScreen = GameObject::FindWithTag("AgoraSharedScreenObj", Inactive::Include);
 }
 
 void PresentationManager::FindLocalObjects()
@@ -161,17 +166,20 @@ void PresentationManager::AnnouncerQuestionYes()
     slideSyncScript->isSunucuOnScene = 1;
     playerManager->audio3dMeter = 0;
 
-    for (const GameObject& shown : {playerList, GameObject(goUploadPdf), GameObject(goEndPresenetation)}) {
+    // The scene binds the share-screen button beside the webcam's.
+    for (const GameObject& shown : {playerList, GameObject(goUploadPdf), GameObject(goShareCam),
+                                    GameObject(goShareScreen), GameObject(goEndPresenetation)}) {
         if (shown)
             shown.SetActive(true);
     }
+    RefreshPlayerLists();
     announcerChannelJoined = true;
     // A workshop's presenter speaks to the workshop area's listeners from the host role too.
     if (sceneSettings->isAudianceModeEnabled || sceneSettings->isAllSilentModeEnabled
         || sceneSettings->isWorkshopPresentationModeEnabled)
         AgoraDisconnectForBeinAnnouncer();
-    // The webcam, the quiz tool and the countdown popup are not part of this program yet, so their buttons stay
-    // hidden rather than offer nothing.
+    // The quiz tool and the countdown popup are not part of this program yet, so their buttons stay hidden rather
+    // than offer nothing.
 
     Announce("AnnouncerOnScene");
     WebSocketClient::PublishAnnouncerInfo("YES");
@@ -202,6 +210,12 @@ void PresentationManager::Announce(const char* call)
     }
 }
 
+void PresentationManager::RefreshPlayerLists()
+{
+    if (const Ref<PlayerListScript> lists = playerManager->Object().GetInChildren<PlayerListScript>(Inactive::Include))
+        lists->checkPlayers();
+}
+
 // Leaving the stage
 
 void PresentationManager::StopPresentingButton()
@@ -219,6 +233,7 @@ void PresentationManager::LeftTobePresenter()
         if (hidden)
             hidden.SetActive(false);
     }
+    RefreshPlayerLists();
     CallLater(kTriggerRearmSeconds, &PresentationManager::AnnouncerTrigerObjectActivate);
     announcerChannelJoined = false;
 
@@ -226,17 +241,20 @@ void PresentationManager::LeftTobePresenter()
         HideSlideControls();
         slideSyncScript->slideModeOn = 0;
     }
-    if (slideSyncScript && slideSyncScript->webcamShareStarted) {
+    // A share still on its way to the air is closed as well: its camera goes off and it is never announced.
+    if (slideSyncScript && (slideSyncScript->webcamShareStarted || webcamOn)) {
         if (goStopCamShare)
             goStopCamShare.SetActive(false);
-        announcerWebcamShared = false;
         slideSyncScript->webcamShareStarted = false;
+        if (UsesAgora())
+            CloseWebcam();
+        announcerWebcamShared = false;
     }
-    if (slideSyncScript && slideSyncScript->screenShareStarted) {
+    if (slideSyncScript && (slideSyncScript->screenShareStarted || screenOn)) {
         if (goStopScreenShare)
             goStopScreenShare.SetActive(false);
+        CloseScreenShare();
         announcerScreenShared = false;
-        slideSyncScript->screenShareStarted = false;
     }
     // Back to the scene's own channel as a speaker: the hub knows of no speaking area or silent zone around the
     // presenter.
@@ -294,7 +312,14 @@ void PresentationManager::OnFrame()
 {
     if (!IsLocal() || !slideSyncScript)
         return;
+    ShareFlagUpkeep();
     if (sceneSettings->isPresentationSystemEnabled) {
+        if (playerManager->isAnnouncer != 1) {
+            WatchShare(slideSyncScript->webcamShareStarted, localWebcamShareJoin, agoraSharedCam,
+                       Voice::VideoSource::Camera);
+            WatchShare(slideSyncScript->screenShareStarted, localScreenShareJoin, agoraSharedScreen,
+                       Voice::VideoSource::Screen);
+        }
         if (fileUploaderScript)
             fileUploaderScript->fileUploaded = false;
         SlideControls();
@@ -302,6 +327,10 @@ void PresentationManager::OnFrame()
         LayOut();
         UploadError();
     }
+    if (sceneSettings->isAudianceModeEnabled)
+        SeatedSpeakingSwitch();
+    if (sceneSettings->isAllSilentModeEnabled)
+        AllSilentSpeakingSwitch();
     WorkshopBlocker();
     PresenterCountdown();
 }
@@ -315,12 +344,19 @@ void PresentationManager::LayOut()
         if (what && anchor)
             what.SetWorldPose(anchor.WorldPose());
     };
+    // The share surfaces also take their anchor's scale: a share alone fills the big screen.
+    const auto moveShares = [this](GameObject anchor) {
+        if (!webCamScreenShareParentObj || !anchor)
+            return;
+        webCamScreenShareParentObj.SetWorldPose(anchor.WorldPose());
+        webCamScreenShareParentObj.SetLocalScale(shareScale * anchor.LocalScale());
+    };
     if (shared && slides && presentationMode != 1) {
-        moveTo(webCamScreenShareParentObj, presentationPanel2);
+        moveShares(presentationPanel2);
         moveTo(pdfViewerController, slideAnchor);
         presentationMode = 1;
     } else if (shared && !slides && presentationMode != 2) {
-        moveTo(webCamScreenShareParentObj, presentationPanel1);
+        moveShares(presentationPanel1);
         presentationMode = 2;
     } else if (!shared && slides && presentationMode != 3) {
         moveTo(pdfViewerController, slideAnchor);

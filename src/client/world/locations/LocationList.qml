@@ -7,6 +7,8 @@ Item {
     id: root
 
     readonly property alias panel: panel
+    // Told to a guest of a dynamic room who picks another area.
+    property Item guestWarning
 
     // The switch asks; the player's side panels decide, as opening one closes the others.
     signal toggleRequested
@@ -40,6 +42,7 @@ Item {
             panelZoneButtonsParent: list
             areaDescriptionObject: description
             tooltipText: descriptionText
+            guestWarningPanel: root.guestWarning
         }
 
         Column {

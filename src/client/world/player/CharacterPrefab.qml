@@ -46,6 +46,9 @@ Node {
         playerListScript: social.playerList
         adminPanelBtn: sidePanels.adminButton
         networkMonitorPanel: monitor
+        playerListAnnouncer: social.playerListAnnouncer
+        vrIconObj: vrIcon
+        socketRoomIsFullPopUp: roomFull
     }
 
     // A countdown of this player's own screen.
@@ -118,6 +121,30 @@ Node {
         firstPersonCameraPos: eyes
         freeCamera: freeView
         selfieCamera: selfieView
+        thirdPersonCameraPos: restAnchor
+        sittingCameraPos: seatedAnchor
+        cameraLookScript: look
+        cameraRigVR: headsetRig
+        raycasterGO: headsetRig.rayOrigin
+        endPointSphere: headsetRig.endPoint
+        lineRenderer: headsetRig.beam
+        clickDetector: headsetRig.poseSource
+    }
+
+    CameraLookScript {
+        id: look
+
+        enabled: false
+        thirdPersonControllerScript: control
+        playerManager: hub
+    }
+
+    // Shown for headset players only.
+    HeadsetRig {
+        id: headsetRig
+
+        hub: hub
+        nameCanvas: namePlate
     }
 
     UIActionsScript {
@@ -218,6 +245,23 @@ Node {
         fieldOfView: 55
     }
 
+    // Where the zoom camera rests, behind the avatar with the follow camera, and where it looks from a seat: the
+    // seated avatar's eyes, whose own face the zoom camera leaves out while seated.
+    Node {
+        id: restAnchor
+
+        objectName: "ThirdPersonCameraPos"
+        position: followCamera.position
+        eulerRotation: followCamera.eulerRotation
+    }
+    Node {
+        id: seatedAnchor
+
+        objectName: "SittingCameraPos"
+        position: Qt.vector3d(0, 1.2, -0.12)
+        eulerRotation: Qt.vector3d(-6, 0, 0)
+    }
+
     SceneCamera {
         id: followCamera
 
@@ -240,6 +284,8 @@ Node {
 
     // The name over the head, turned to the viewer's camera so that it reads the right way round from anywhere.
     Node {
+        id: namePlate
+
         objectName: "NamePlate"
 
         y: 2.05
@@ -253,12 +299,14 @@ Node {
             height: 0.6
         }
 
-        // Far names in 2D voice grow and rise a little, so that they stay legible over a crowd.
+        // Far names in 2D voice grow and rise a little, so that they stay legible over a crowd; names that a nearer one
+        // covers rise clear of it, or fade behind it.
         LookAtPlayerName {
             playerManager: hub
             billboard: plateFacing
             playerName: nameText
             companyName: companyText
+            namePlateParent: plateContent
             distanceCurve: Curve {
                 keys: [Qt.point(0, 1), Qt.point(6, 1), Qt.point(15, 1.6), Qt.point(30, 2.4)]
             }
@@ -268,6 +316,8 @@ Node {
         }
 
         Column {
+            id: plateContent
+
             x: -width / 2
             spacing: 2
 
@@ -310,6 +360,16 @@ Node {
                     name: "mic_off"
                     visible: false
                     color: Theme.danger
+                }
+
+                Icon {
+                    id: vrIcon
+
+                    objectName: "VRIcon"
+                    name: "view_in_ar"
+                    size: 30
+                    visible: false
+                    color: Theme.mutedText
                 }
 
                 Label {
@@ -427,7 +487,12 @@ Node {
         LocationList {
             id: locationList
 
+            guestWarning: guestWarning
             onToggleRequested: hub.ZoneButtonsOnOff()
+        }
+
+        GuestWarningPopup {
+            id: guestWarning
         }
 
         SidePanelBar {
@@ -478,6 +543,10 @@ Node {
             id: tutorial
 
             onClose: hub.TutorialCloseButEvent()
+        }
+
+        RoomFullPopup {
+            id: roomFull
         }
     }
 }

@@ -98,7 +98,7 @@ void PlayerManager::UserListOnOff()
     Show(zoneButtonsPanel, false);
     Show(tutorialTopLeftPanel, false);
     if (playerListScript)
-        playerListScript->Refresh();
+        playerListScript->checkPlayers();
 }
 
 void PlayerManager::TutorialOpenButEvent()
