@@ -499,7 +499,8 @@ Node {
             id: sidePanels
 
             hub: hub
-            x: 2 * Theme.gap + Theme.controlHeight - 4
+            // After the areas switch and the slot of the venue's map switch.
+            x: Theme.gap + 2 * (46 + 8)
             y: Theme.gap
         }
 
