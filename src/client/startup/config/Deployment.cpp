@@ -67,6 +67,7 @@ void ReadServices(const DeploymentField& services)
         {"testPortalPageURL", ExampleGlobals::testPortalPageURL},
         {"livePortalPageURL", ExampleGlobals::livePortalPageURL},
         {"dynamicRoomsDomain", ExampleGlobals::dynamicRoomsDomain},
+        {"cloudRecordServerURL", ExampleGlobals::cloudRecordServerURL},
     };
     for (const auto& [key, setting] : texts)
         setting = services[key].OptionalText();

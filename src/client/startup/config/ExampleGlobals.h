@@ -44,4 +44,6 @@ struct ExampleGlobals {
     static inline QString livePortalPageURL;
     /// The domain under which each dynamic room has its own address.
     static inline QString dynamicRoomsDomain;
+    /// The cloud-recording relay on the platform's web server; its operations' paths follow it directly.
+    static inline QString cloudRecordServerURL;
 };
