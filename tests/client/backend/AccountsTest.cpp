@@ -83,8 +83,7 @@ TEST_F(Accounts, QuickEventAsksForTheUserRoleUnlessTheCompanyMatchesExactly)
     Open();
     QuickEvent("Ali", QString(kAdminCompany).toLower());
     // A record whose avatar has no snapshot sends the user to the avatar maker.
-    ASSERT_TRUE(StepUntil([&] { return LogHas("There is no scene named AvatarMakerScene"); }));
-    EXPECT_FALSE(Showing("StartPanel"));
+    ASSERT_TRUE(StepUntil([&] { return Scenes::ActiveName() == "AvatarMakerScene"; }));
     const auto registered = server.To("/register");
     ASSERT_EQ(registered.size(), 1u);
     EXPECT_EQ(registered[0].form[2], (std::pair<QString, QString>{"companyname", "staff of quorlin"}));
