@@ -170,8 +170,10 @@ void PresentationManager::AnnouncerQuestionYes()
     if (sceneSettings->isAudianceModeEnabled || sceneSettings->isAllSilentModeEnabled
         || sceneSettings->isWorkshopPresentationModeEnabled)
         AgoraDisconnectForBeinAnnouncer();
-    // The webcam, the quiz tool and the countdown popup are not part of this program yet, so their buttons stay
-    // hidden rather than offer nothing.
+    // The webcam and the countdown popup are not part of this program yet, so their buttons stay hidden rather than
+    // offer nothing.
+    if (sceneSettings->isQuestionToolEnabled && goOpenQtool)
+        goOpenQtool.SetActive(true);
 
     Announce("AnnouncerOnScene");
     WebSocketClient::PublishAnnouncerInfo("YES");
@@ -221,6 +223,7 @@ void PresentationManager::LeftTobePresenter()
     }
     CallLater(kTriggerRearmSeconds, &PresentationManager::AnnouncerTrigerObjectActivate);
     announcerChannelJoined = false;
+    CloseQuizTool();
 
     if (slideSyncScript && slideSyncScript->slideModeOn != 0) {
         HideSlideControls();

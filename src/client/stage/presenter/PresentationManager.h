@@ -135,6 +135,12 @@ public:
     Q_INVOKABLE void EndPdfButton();
     Q_INVOKABLE void OpenCountdown();
 
+    // Quiz (quiz/PresenterQuiz.cpp)
+    /// Shows the quiz editor and fetches the presenter's sets.
+    Q_INVOKABLE void OpenQuizTool();
+    /// Hides the quiz editor, as leaving the stage does.
+    void CloseQuizTool();
+
 protected:
     void OnStart() override;
     void OnDestroy() override;

@@ -56,7 +56,8 @@ void PresentationManager::CreateButtons()
     goStopCamShare = CreateButton("BTN_StopWebcam", "SPR_StopCamShare", int(Text::CloseWebcam_Text), nullptr);
     goUploadPdf = CreateButton("BTN_UploadPdf", "SPR_UploadPDF", int(Text::PresentPDF_Text),
                                &PresentationManager::UploadPdfButton);
-    goOpenQtool = CreateButton("BTN_OpenQTool", "SPR_UploadQUIZ", int(Text::OpenQuestionTool_Text), nullptr);
+    goOpenQtool = CreateButton("BTN_OpenQTool", "SPR_UploadQUIZ", int(Text::OpenQuestionTool_Text),
+                               &PresentationManager::OpenQuizTool);
     goEndPdf = CreateButton("BTN_EndPdf", "SPR_EndPDF", int(Text::ClosePDF_Text), &PresentationManager::EndPdfButton);
     goEndPresenetation = CreateButton("BTN_EndPresentation", "SPR_EndPresentation", int(Text::StopPresenting_Text),
                                       &PresentationManager::StopPresentingButton);

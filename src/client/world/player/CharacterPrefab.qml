@@ -408,5 +408,12 @@ Node {
         LocationList {
             id: locationList
         }
+
+        QuizTool {
+            hub: hub
+        }
+
+        FileSharePanels {
+        }
     }
 }
