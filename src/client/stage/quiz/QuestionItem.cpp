@@ -89,4 +89,5 @@ void QuestionItem::SetNumber(int position)
 {
     qNumber = position;
     questionText.SetText(QString::number(position + 1));
+    Object().SetName("Question" + QString::number(position + 1));
 }

@@ -14,6 +14,7 @@ void QuestionTestItem::SetQuestion(const Question& q, int n)
     givenAnswer = -1;
     isCorrect = false;
     questionNumberText.SetText(QString::number(n + 1));
+    Object().SetName("QuizQuestion" + QString::number(n + 1));
     questionText.SetText(q.Q);
     for (int i = 0; i < Question::kAnswers; ++i) {
         answerTexts[size_t(i)].SetText(q.Answer(i));

@@ -22,6 +22,7 @@ void QuestionToolResultSync::AddRow(const QuestionResult& result)
     const GameObject row = Instantiate(rowTemplate, questionResultListContent);
     if (!row)
         return;
+    row.SetName("QuizResult" + QString::number(questionResultsListObject.size() + 1));
     if (const Ref<QuestionResultElement> element = row.Get<QuestionResultElement>())
         element->resultText.SetText(RowText(result));
     questionResultsListObject.push_back(row);
