@@ -174,6 +174,10 @@ void Quiz(Client& pia, Client& wes, Client& lou)
     lou.Click("BTN_TurnIn");
     lou.WaitFor("QuizScorePanel");
     EXPECT_EQ(lou.Text("QuizScore"), "Score: %33.33");
+    for (Client* each : {&wes, &lou}) {
+        each->Click("BTN_CloseQuiz");
+        each->WaitUntilGone("QuestionTestToolUI");
+    }
     pia.Click("BTN_TurnIn");
     pia.WaitFor("QuizScorePanel");
     pia.Click("BTN_CloseQuiz");
@@ -285,8 +289,6 @@ TEST(journey, quizfiles)
 
     Quiz(pia, wes, lou);
     Files(services, wes, lou, louId, wesId);
-    pia.Quit();
-    lou.Quit();
 
     QTcpServer closed;
     ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));

@@ -11,9 +11,14 @@ using QORLogger::SuccessCode;
 
 namespace {
 
-QString QuestionAddress(const char* operation)
+constexpr const char* kRetrieveAll = "/orvix/questionModuleRetrieveAllQuestions";
+constexpr const char* kUpdate = "/orvix/questionModuleUpdateQuestions";
+constexpr const char* kRetrieveOfUser = "/orvix/questionModuleRetrieveQuestionSetOfUser";
+
+/// An operation of the live portal service, which the deployment names.
+QString QuestionAddress(const char* path)
 {
-    return ExampleGlobals::livePortalServiceURL + "/orvix/" + operation;
+    return ExampleGlobals::livePortalServiceURL + path;
 }
 
 Json QueryJson(const APIManager::QuestionQuery& query)
@@ -33,8 +38,7 @@ void APIManager::QuestionQuery::SetVariables(QString uid, QString que, QString a
 
 Routine APIManager::RetrieveAllQuestionSets(DocumentAction action)
 {
-    const Reply reply = co_await Http::PostForm(QuestionAddress("questionModuleRetrieveAllQuestions"), {},
-                                                Bearer(PlayerInfoClass::token));
+    const Reply reply = co_await Http::PostForm(QuestionAddress(kRetrieveAll), {}, Bearer(PlayerInfoClass::token));
     if (reply.Failed()) {
         LogFailure(reply);
         action(std::nullopt);
@@ -46,8 +50,8 @@ Routine APIManager::RetrieveAllQuestionSets(DocumentAction action)
 
 Routine APIManager::UpdateQuestionSet(QString data, DoneAction action)
 {
-    const Reply reply = co_await Http::PostForm(QuestionAddress("questionModuleUpdateQuestions"), {{"data", data}},
-                                                Bearer(PlayerInfoClass::token));
+    const Reply reply =
+        co_await Http::PostForm(QuestionAddress(kUpdate), {{"data", data}}, Bearer(PlayerInfoClass::token));
     if (reply.Failed()) {
         LogFailure(reply);
         action(false);
@@ -59,7 +63,7 @@ Routine APIManager::UpdateQuestionSet(QString data, DoneAction action)
 
 Routine APIManager::RetrieveQuestionSetOfUser(QString targetID, int questionSet, DocumentAction action)
 {
-    const Reply reply = co_await Http::PostForm(QuestionAddress("questionModuleRetrieveQuestionSetOfUser"),
+    const Reply reply = co_await Http::PostForm(QuestionAddress(kRetrieveOfUser),
                                                 {{"targetID", targetID}, {"questionSet", QString::number(questionSet)}},
                                                 Bearer(PlayerInfoClass::token));
     if (reply.Failed()) {

@@ -7,6 +7,16 @@
 
 #include <cmath>
 
+QObject* QuestionTestToolManager::PlayerManagerObject() const
+{
+    return playerManager.get();
+}
+
+void QuestionTestToolManager::SetPlayerManager(QObject* object)
+{
+    playerManager = qobject_cast<PlayerManager*>(object);
+}
+
 QString QuestionTestToolManager::ScoreText(float percent)
 {
     return "Score: %" + QString::number(double(percent), 'f', 2);
@@ -82,7 +92,7 @@ void QuestionTestToolManager::GetAnswers()
     scoreText.SetText(ScoreText(percent));
     SetAnswersPanelVisibility(true);
 
-    if (!targetSetID.isEmpty())
+    if (!targetSetID.isEmpty() && playerManager)
         playerManager->SendQtoolAnswerToHost(targetSetID, PlayerInfoClass::firstname + " " + PlayerInfoClass::lastname,
                                              correctCount, wrongCount, percentage);
 

@@ -18,7 +18,8 @@ class QuestionTestToolManager : public Component {
     QML_ELEMENT
 
     SCENE_REF(QuestionToolManager, qToolManager)
-    SCENE_REF(PlayerManager, playerManager)
+    // Typed loosely because the hub belongs to another module.
+    Q_PROPERTY(QObject* playerManager READ PlayerManagerObject WRITE SetPlayerManager REQUIRED)
     SCENE_VALUE(QString, rowTemplate, "PFB_QuestionTestItem")
     SCENE_OBJECT(GameObject, contentParent)
     SCENE_OBJECT(Label, correctAnswerText)
@@ -31,6 +32,10 @@ class QuestionTestToolManager : public Component {
     SCENE_VALUE(bool, isTestStandardTimed, true)
 
 public:
+    Ref<PlayerManager> playerManager;
+    QObject* PlayerManagerObject() const;
+    void SetPlayerManager(QObject* object);
+
     std::vector<Question> questionItems;
     std::vector<Ref<QuestionTestItem>> questions;
     std::vector<bool> answers;

@@ -12,6 +12,16 @@
 #include "engine/scene/Scenes.h"
 #include "net/rooms/NetworkView.h"
 
+QObject* QuestionToolManager::PlayerManagerObject() const
+{
+    return playerManager.get();
+}
+
+void QuestionToolManager::SetPlayerManager(QObject* object)
+{
+    playerManager = qobject_cast<PlayerManager*>(object);
+}
+
 namespace {
 
 /// A set number as the portal writes it, within the editor's sets.

@@ -23,7 +23,8 @@ class QuestionToolManager : public Component {
     Q_OBJECT
     QML_ELEMENT
 
-    SCENE_REF(PlayerManager, playerManager)
+    // Typed loosely because the hub belongs to another module.
+    Q_PROPERTY(QObject* playerManager READ PlayerManagerObject WRITE SetPlayerManager REQUIRED)
     SCENE_REF(QuestionToolResultSync, questionToolResultSync)
     SCENE_REF(QuestionTestToolManager, testTool)
     SCENE_VALUE(QString, rowTemplate, "PFB_QuestionItem")
@@ -41,6 +42,10 @@ class QuestionToolManager : public Component {
     SCENE_OPTIONAL_OBJECT(Button, saveButton)
 
 public:
+    Ref<PlayerManager> playerManager;
+    QObject* PlayerManagerObject() const;
+    void SetPlayerManager(QObject* object);
+
     /// The save message stays this long, then fades out over one more second.
     static constexpr float kMessageSeconds = 5;
     static constexpr float kFadeSeconds = 1;

@@ -13,12 +13,17 @@ Item {
     height: 44
     opacity: enabled ? 1 : 0.85
 
+    Rectangle {
+        anchors.fill: parent
+        radius: Theme.radius
+        color: Theme.sunken
+    }
     Button {
         id: press
 
         objectName: "QuizAnswer" + root.index
         anchors.fill: parent
-        kind: Button.Secondary
+        kind: Button.Quiet
         onClicked: root.row.SetGivenAnswer(root.index)
     }
     Picture {

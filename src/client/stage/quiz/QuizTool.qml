@@ -438,6 +438,7 @@ Item {
             anchors.margins: Theme.gap
             anchors.bottomMargin: Theme.gap + 64
             z: 3
+            color: Qt.alpha(Theme.panel, 1)
 
             Row {
                 id: resultHeader
