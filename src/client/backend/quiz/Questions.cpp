@@ -91,5 +91,7 @@ Routine APIManager::UpdateQuestions(QString userID, QString question, QString an
         co_return;
     }
     outcome.Succeed(SuccessCode::Player_UpdateQuestionsSuccess, reply);
+    // The room's messages wait while the start scene loads, as with every scene the room changes.
     Network::LoadLevel(Scenes::StartScene());
+    Scenes::LoadStart();
 }
