@@ -1,6 +1,8 @@
 #include "net/ftp/FtpUpload.h"
 #include "support/LocalServices.h"
 
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QTcpServer>
 #include <QThread>
 
@@ -76,6 +78,19 @@ protected:
 
     QString Shared(const QString& name) const { return services.DataFolder() + "/sharedfiles/" + name; }
 
+    /// What the file-share web host hands out at `path`: status and body.
+    std::pair<int, QByteArray> Download(const QString& path)
+    {
+        QNetworkRequest request(QUrl(services.Service("fileShareHost") + path));
+        request.setSslConfiguration(services.Tls());
+        QNetworkReply* reply = network.get(request);
+        EXPECT_TRUE(Eventually([&] { return reply->isFinished(); }));
+        reply->deleteLater();
+        return {reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll()};
+    }
+
+    QNetworkAccessManager network;
+
     LocalServices services;
     QTemporaryDir folder;
     int files = 0;
@@ -95,6 +110,11 @@ TEST_F(FtpUploads, StoresTheFileByteForByteUnderItsOwnName)
     QFile stored(Shared("Sunum ğü #1.pdf"));
     ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
     EXPECT_EQ(stored.readAll(), content);
+
+    // The web host hands it out again under its name, and nothing outside the folder.
+    EXPECT_EQ(Download("sharedfiles/Sunum%20%C4%9F%C3%BC%20%231.pdf"), std::pair(200, content));
+    for (const char* outside : {"sharedfiles/..%2Fservices.sqlite", "sharedfiles/%2E%2E/key.pem", "sharedfiles/"})
+        EXPECT_EQ(Download(outside).first, 404) << outside;
 }
 
 TEST_F(FtpUploads, FailuresSayWhyAndNeverTheSecret)
