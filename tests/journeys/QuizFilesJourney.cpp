@@ -197,6 +197,25 @@ void Quiz(Client& pia, Client& wes, Client& lou)
         EXPECT_TRUE(all.contains(expected)) << all.toStdString();
     Pictures(pia, "quiz-results");
     pia.Click("BTN_CloseResults");
+
+    // A second set is saved beside the first; opening the tool again fetches both, and each keeps its questions.
+    pia.Click("QuizSet1");
+    pia.WaitUntilGone("Question1");
+    pia.Click("BTN_AddQuestion");
+    WriteQuestion(pia, 1, "Hangi renk ana renk değildir?", {"Kırmızı", "Mor", "Mavi"}, 1);
+    pia.Click("BTN_SaveQuestions");
+    pia.WaitFor("QuizSaved");
+    pia.Click("BTN_CloseQuizTool");
+    const qsizetype fetches = pia.Log().count("Retrieve All questionsets operation done!");
+    pia.Click("BTN_OpenQTool");
+    pia.WaitUntil("the sets fetched again",
+                  [&] { return pia.Log().count("Retrieve All questionsets operation done!") == fetches + 1; });
+    pia.WaitFor("Question3");
+    EXPECT_EQ(pia.Text("Question1/QuestionField"), "Güneş sisteminin en büyük gezegeni hangisidir?");
+    pia.Click("QuizSet1");
+    pia.WaitUntilGone("Question3");
+    EXPECT_EQ(pia.Text("Question1/QuestionField"), "Hangi renk ana renk değildir?");
+    EXPECT_EQ(pia.Text("Question1/AnswerField1"), "Mor");
     pia.Click("BTN_CloseQuizTool");
     pia.Click("BTN_EndPresentation");
 }
