@@ -18,7 +18,7 @@ Venue {
     width: 30
     depth: 26
     trimColor: "#6C5CE7"
-    spawn: Qt.vector3d(0, 0, 9)
+    spawn: Qt.vector3d(0, 0, 8)
 
     Gate {
         objectName: "gate_hall"

@@ -137,3 +137,23 @@ TEST_F(Launch, TheQueuesTurnAfterAReloadEntersAtOnce)
     EXPECT_TRUE(LogHas("The room service's link dropped"));
     EXPECT_TRUE(server.To("/getAllActiveUsersOfWorldCount").empty());
 }
+
+TEST_F(Launch, TabStepsThroughTheSignInFormAndTheLanguages)
+{
+    Preferences::SetInt("AppFirstTimeOpen", 1);
+    LoadScene("Launcher");
+    RunFor(1);
+    User::Type("EmailInput", "ana@example.com");
+    QStringList order;
+    for (int i = 0; i < 6; ++i) {
+        User::KeyDown(Qt::Key_Tab);
+        Step(2);
+        User::KeyUp(Qt::Key_Tab);
+        Step(2);
+        for (const char* name : {"EmailInput", "PasswordInput", "RememberMe", "BTN_Login", "Toggle_EN", "Toggle_TR"}) {
+            if (Widget(Find(name)).Item().hasActiveFocus())
+                order << name;
+        }
+    }
+    EXPECT_EQ(order, (QStringList{"PasswordInput", "RememberMe", "BTN_Login", "Toggle_EN", "Toggle_TR", "EmailInput"}));
+}

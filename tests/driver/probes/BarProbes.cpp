@@ -4,6 +4,7 @@
 #include "driver/Command.h"
 #include "engine/animation/Animator.h"
 #include "engine/media/AudioSource.h"
+#include "engine/render/CameraLens.h"
 #include "engine/render/Screen.h"
 #include "support/User.h"
 
@@ -17,6 +18,20 @@ PlayerManager* LocalHub()
         if (hub->IsLocal())
             return hub.get();
     throw std::runtime_error("no local player");
+}
+
+/// The camera that draws the screen: its object's name, where it is and which way it looks.
+Json Lens()
+{
+    const Ref<CameraLens> lens = CameraLens::Main();
+    if (!lens)
+        return nullptr;
+    const GameObject camera = lens->Object();
+    const QVector3D at = camera.Position();
+    const QVector3D ahead = camera.Forward();
+    return {{"name", camera.Name()},
+            {"position", {at.x(), at.y(), at.z()}},
+            {"forward", {ahead.x(), ahead.y(), ahead.z()}}};
 }
 
 /// The local player's quick-action bar: each button's name, whether it shows, and where it lies on the screen in
@@ -52,6 +67,7 @@ Json Bar(const Json&)
           {"index", bar ? bar->backgroundClipIndex : -1},
           {"songs", songs}}},
         {"window", {Screen::Size().x(), Screen::Size().y()}},
+        {"camera", Lens()},
     };
 }
 

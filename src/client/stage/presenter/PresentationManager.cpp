@@ -1,4 +1,5 @@
 #include "client/stage/presenter/PresentationManager.h"
+#include "client/world/social/PlayerListScript.h"
 
 #include "client/stage/slides/SlideSyncScript.h"
 #include "client/stage/uploads/FileUploaderScript.h"
@@ -165,6 +166,7 @@ void PresentationManager::AnnouncerQuestionYes()
         if (shown)
             shown.SetActive(true);
     }
+    RefreshPlayerLists();
     announcerChannelJoined = true;
     // A workshop's presenter speaks to the workshop area's listeners from the host role too.
     if (sceneSettings->isAudianceModeEnabled || sceneSettings->isAllSilentModeEnabled
@@ -204,6 +206,12 @@ void PresentationManager::Announce(const char* call)
     }
 }
 
+void PresentationManager::RefreshPlayerLists()
+{
+    if (const Ref<PlayerListScript> lists = playerManager->Object().GetInChildren<PlayerListScript>(Inactive::Include))
+        lists->checkPlayers();
+}
+
 // Leaving the stage
 
 void PresentationManager::StopPresentingButton()
@@ -221,6 +229,7 @@ void PresentationManager::LeftTobePresenter()
         if (hidden)
             hidden.SetActive(false);
     }
+    RefreshPlayerLists();
     CallLater(kTriggerRearmSeconds, &PresentationManager::AnnouncerTrigerObjectActivate);
     announcerChannelJoined = false;
     CloseQuizTool();

@@ -147,6 +147,8 @@ protected:
     void OnTriggerEnter(GameObject other) override;
 
 private:
+    /// Brings the lists up to date, so that the listeners show as soon as the stage is taken.
+    void RefreshPlayerLists();
     void OnFrame() override;
 
     void Switch(std::function<void(AgoraManager&, PlayerManager&)> join);

@@ -7,6 +7,8 @@ Row {
     readonly property Item english: englishToggle
 
     spacing: 6
+    // The sign-in form's keyboard order reaches these two; the window's own Tab order would fight it.
+    Keys.onTabPressed: event => event.accepted = true
 
     LanguageChanger {
         id: changer

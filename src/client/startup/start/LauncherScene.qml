@@ -232,6 +232,19 @@ Scene {
                     width: parent.width
                     spacing: 14
 
+                    // Tab steps through the form and the language choice; Return signs in. The window's own
+                    // Tab order would fight it, so the form keeps Tab to itself.
+                    Keys.onTabPressed: event => event.accepted = true
+
+                    TabbingSystem {
+                        mailField: emailInput
+                        passwordField: passwordInput
+                        loginButton: loginButton
+                        rememberMeToggle: rememberMe
+                        engToggle: languages.english
+                        trToggle: languages.turkish
+                    }
+
                     Label {
                         text: Language.pick("Giriş yap", "Sign in")
                         size: Theme.headingSize
@@ -246,7 +259,6 @@ Scene {
                         iconName: "mail"
                         placeholderKey: TextFieldTypes.Login_Email_Placeholder
                         inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
-                        onAccepted: passwordInput.forceActiveFocus()
                     }
 
                     InputField {
@@ -257,7 +269,6 @@ Scene {
                         iconName: "lock"
                         placeholderKey: TextFieldTypes.Login_Password_Placeholder
                         echoMode: TextInput.Password
-                        onAccepted: api.LoginButEvent()
                     }
 
                     Toggle {

@@ -87,11 +87,20 @@ Scene {
                 Layout.fillWidth: true
                 iconName: "public"
                 placeholderKey: TextFieldTypes.EnterWorldName_Text
-                onAccepted: changer.ChangeWorldEvent()
+                // The form's own order takes Tab, and Return changes the world.
+                Keys.onTabPressed: event => event.accepted = true
+            }
+
+            Tabbing {
+                inputs: [worldName, changeWorld]
+                loginButton: changeWorld
             }
 
             Button {
+                id: changeWorld
+
                 objectName: "BTN_ChangeWorld"
+                Keys.onTabPressed: event => event.accepted = true
                 Layout.fillWidth: true
                 Layout.topMargin: 4
                 sprite: "icon:login"

@@ -48,6 +48,18 @@ Panel {
             objectName: "ToggleAmbientMusic"
             text: Language.pick("Arka plan müziği", "Background music")
         }
+        Toggle {
+            objectName: "TogglePostProcessing"
+            text: "Post Processing"
+            onCheckedChanged: postProcessing.SetPostProcessing(checked)
+
+            UIPostProcessingSettings {
+                id: postProcessing
+            }
+            Tooltip {
+                text: Language.text(TextFieldTypes.PostProcessing_Definition)
+            }
+        }
         Row {
             spacing: 8
 
@@ -83,6 +95,50 @@ Panel {
                 width: content.width - 40
                 from: 0
                 to: 1
+                onValueChanged: volumeBar.SetValue(Math.round(value * 100))
+            }
+        }
+        // The volume as a number, under the slider.
+        Item {
+            width: parent.width
+            height: 26
+
+            BarValueSlider {
+                id: volumeBar
+
+                valueName: Language.pick("Ses", "Volume")
+                fill: volumeFill
+                text: volumeText
+                Component.onCompleted: {
+                    SetMaxValue(100);
+                    SetValue(Math.round(slider.value * 100));
+                }
+            }
+
+            Picture {
+                x: 28
+                y: 0
+                width: parent.width - 40
+                height: 6
+                radius: 3
+                color: Theme.sunken
+
+                Picture {
+                    id: volumeFill
+
+                    anchors.fill: parent
+                    radius: 3
+                    color: WorldColors.color
+                }
+            }
+            Label {
+                id: volumeText
+
+                objectName: "VolumeText"
+                x: 28
+                y: 9
+                size: 12
+                color: Theme.mutedText
             }
         }
     }

@@ -7,6 +7,7 @@
 #include "engine/core/Space.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
 
 #include <QtMath>
 
@@ -64,8 +65,12 @@ void ThirdPersonControllerScript::StartCameras()
         zoomRestRotation = zoomCamera.LocalRotation();
         zoomCamera.SetActive(false);
     }
-    if (thirdPersonCamera)
+    if (thirdPersonCamera) {
         thirdPersonCamera.SetTag("playerCamera");
+        followRestPosition = thirdPersonCamera.LocalPosition();
+        followRestRotation = thirdPersonCamera.LocalRotation();
+        followRestKnown = true;
+    }
     if (playerManager && playerManager->sceneSettings && playerManager->sceneSettings->isPresentationSystemEnabled) {
         presentationCameraPos = GameObject::Find(kPresentationAnchor);
         presentationWideCameraPos = GameObject::Find(kPresentationWideAnchor);
@@ -251,4 +256,31 @@ void ThirdPersonControllerScript::StaffKeys()
         PlayerInfoClass::isNamePlateActive = false;
     else if (chord(Qt::Key_O, Qt::Key_N))
         PlayerInfoClass::isNamePlateActive = true;
+}
+
+// A player who stands with their back to a wall would otherwise see the wall's outside through the camera behind
+// them: the camera comes forward to just in front of the first wall or piece of furniture between it and the head.
+void ThirdPersonControllerScript::KeepCameraInside()
+{
+    if (!thirdPersonCamera || !followRestKnown || !thirdPersonCamera.ActiveSelf())
+        return;
+    const QVector3D head = Object().TransformPoint(QVector3D(0, kCameraClearHeight, 0));
+    const QVector3D rest = Object().TransformPoint(followRestPosition);
+    const QVector3D way = rest - head;
+    const float reach = way.length();
+    QVector3D local = followRestPosition;
+    QQuaternion turn = followRestRotation;
+    if (reach > 0.01f) {
+        const Ray back{head, way / reach};
+        if (const auto hit = Physics::Raycast(back, reach + kCameraClearance, kAllLayers, Physics::Hits::Scenery)) {
+            // Nearer, it rises too, so that it still looks over the head rather than into it.
+            const float kept = std::max(hit->distance - kCameraClearance, 0.0f) / reach;
+            local = Object().InverseTransformPoint(head + way * kept) + kUp * (1 - kept) * kCameraClearRise;
+            turn = followRestRotation * QQuaternion::fromAxisAndAngle(1, 0, 0, (1 - kept) * kCameraClearTilt);
+        }
+    }
+    if (!Same(thirdPersonCamera.LocalPosition(), local))
+        thirdPersonCamera.SetLocalPosition(local);
+    if (!Same(thirdPersonCamera.LocalRotation(), turn))
+        thirdPersonCamera.SetLocalRotation(turn);
 }

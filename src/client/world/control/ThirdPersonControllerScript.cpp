@@ -229,6 +229,7 @@ void ThirdPersonControllerScript::OnFrame()
     if (!PlayerInfoClass::isBot) {
         ChooseCamera();
         Look();
+        KeepCameraInside();
     }
     if (freeCameraMode)
         return;

@@ -82,11 +82,20 @@ public:
     static constexpr float kPresentationTurn = 70.0f;
     static constexpr float kStageTurn = 50.0f;
     static constexpr float kReturnTurn = 50.0f;
+    /// The height above the feet from which the camera behind looks for walls, and how far it keeps from them.
+    static constexpr float kCameraClearHeight = 1.6f;
+    static constexpr float kCameraClearance = 0.3f;
+    static constexpr float kCameraClearRise = 0.6f;
+    static constexpr float kCameraClearTilt = 20.0f;
     GameObject presentationCameraPos;
     GameObject presentationWideCameraPos;
     bool playerCameraToPresentationPos = false;
     bool playerCameraToPresentationWidePos = false;
     bool freeCameraMode = false;
+    /// Where the camera behind the avatar rests, relative to the player; it comes nearer when a wall stands between.
+    QVector3D followRestPosition;
+    QQuaternion followRestRotation;
+    bool followRestKnown = false;
     /// The look angles in degrees: x the yaw, y the pitch.
     QVector2D currentRotation;
     Q_INVOKABLE void CameraMoveToPrePos();
@@ -139,6 +148,7 @@ private:
     void ChooseCamera();
     void TravelZoomCamera();
     void Look();
+    void KeepCameraInside();
     /// Whether the zoom camera is at the resting place, behind the avatar.
     bool ZoomAtRest() const;
     void SetFreeCamera(bool on);

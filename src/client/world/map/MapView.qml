@@ -43,9 +43,11 @@ Node {
 
         PFB_UI_Button_Square_QuickActions_Icon {
             objectName: "BTN_Map"
-            anchors.right: parent.right
+            // beside the areas button, clear of the voice line at the top right
+            anchors.left: parent.left
             anchors.top: parent.top
             anchors.margins: Theme.gap
+            anchors.leftMargin: Theme.gap + width + 8
             sprite: "icon:map"
             tip: Language.pick("Harita", "Map")
             onClicked: map.Toggle()

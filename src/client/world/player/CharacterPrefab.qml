@@ -38,6 +38,7 @@ Node {
         notificationContent: social.notices
         navMeshGuide: guide
         zoneButtonsPanel: locationList.panel
+        playerListAnnouncer: social.playerListAnnouncer
     }
 
     LoadAvatar {
@@ -235,12 +236,14 @@ Node {
             height: 0.6
         }
 
-        // Far names in 2D voice grow and rise a little, so that they stay legible over a crowd.
+        // Far names in 2D voice grow and rise a little, so that they stay legible over a crowd; names that a nearer one
+        // covers rise clear of it, or fade behind it.
         LookAtPlayerName {
             playerManager: hub
             billboard: plateFacing
             playerName: nameText
             companyName: companyText
+            namePlateParent: plateContent
             distanceCurve: Curve {
                 keys: [Qt.point(0, 1), Qt.point(6, 1), Qt.point(15, 1.6), Qt.point(30, 2.4)]
             }
@@ -250,6 +253,8 @@ Node {
         }
 
         Column {
+            id: plateContent
+
             x: -width / 2
             spacing: 2
 

@@ -288,6 +288,11 @@ public:
     Q_INVOKABLE void SaveSelfieDelay();
     Q_INVOKABLE void CloseSelfieScreen();
 
+    // Player lists (PlayerListCalls.cpp)
+    /// The presenter gave `name` the floor: the local user is told in a notice. Only a sender who may switch voices
+    /// is heard.
+    Q_INVOKABLE REMOTE_CALL void AnnouncerLetSpeak(QString name);
+
     // Chat and business cards (PlayerSocialCalls.cpp). The line handlers run on the sender's copy of the hub, the
     // card handlers on the receiver's own hub; each drops a call whose claimed sender is not the one that sent it.
     Q_INVOKABLE REMOTE_CALL void SendChatMessage(QString sender, QString message);

@@ -14,7 +14,8 @@ Panel {
     readonly property Item submit: send
 
     objectName: "ChatPanel"
-    width: Math.min(380, parent.width * 0.42)
+    // On a phone held sideways it keeps to a third of the screen, so that the world stays in view.
+    width: Math.min(380, parent.width * (parent.height < 500 ? 0.32 : 0.42))
     anchors.right: parent.right
     anchors.top: parent.top
     anchors.bottom: parent.bottom
@@ -39,10 +40,25 @@ Panel {
         objectName: "ChatChannelName"
         x: Theme.gap
         y: Theme.gap
-        width: parent.width - 2 * Theme.gap - 40
+        width: parent.width - 2 * Theme.gap - 100
         height: 32
         strong: true
         elide: Text.ElideRight
+    }
+
+    // The local time, beside the times on the entries.
+    Label {
+        objectName: "ChatClock"
+        anchors.right: parent.right
+        anchors.rightMargin: 52
+        y: Theme.gap
+        height: 32
+        verticalAlignment: Text.AlignVCenter
+        size: 13
+        color: Theme.mutedText
+
+        Clock {
+        }
     }
 
     IconButton {

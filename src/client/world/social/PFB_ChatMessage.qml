@@ -1,7 +1,8 @@
 import QtQuick
 import Quorlin
 
-// One chat entry: the sender, the message, a note for whispers and the time. Own lines lean right.
+// One chat entry: the sender, the message, a note for whispers and the time. Own lines lean right. The sizes keep
+// one scale (sender 32, message 38, note 27, time 25), and the note and time are white under the coloured name.
 Column {
     id: root
 
@@ -15,7 +16,7 @@ Column {
         objectName: "Sender"
         width: parent.width
         horizontalAlignment: root.align
-        size: 14
+        size: 13
         strong: true
         elide: Text.ElideRight
     }
@@ -53,8 +54,8 @@ Column {
         objectName: "Note"
         width: parent.width
         horizontalAlignment: root.align
-        size: 12
-        color: Theme.mutedText
+        size: 11
+        color: "#FFFFFF"
         wrapMode: Text.Wrap
     }
 
@@ -63,6 +64,6 @@ Column {
         width: parent.width
         horizontalAlignment: root.align
         size: 11
-        color: Theme.mutedText
+        color: "#FFFFFF"
     }
 }

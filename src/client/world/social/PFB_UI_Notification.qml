@@ -15,8 +15,7 @@ Rectangle {
         id: element
 
         text: message
-        acceptButton: accept
-        declineButton: decline
+        buttonList: [accept, decline]
     }
 
     Icon {

@@ -14,6 +14,8 @@ Item {
     readonly property Item chatField: chatPanel.field
     readonly property Item chatSubmit: chatPanel.submit
     readonly property Item chatOpener: chatOpener
+    // The stage shows this while the user presents.
+    readonly property Item playerListAnnouncer: listeners
 
     anchors.fill: parent
 
@@ -53,31 +55,73 @@ Item {
         onClicked: root.actions.OpenChat()
     }
 
+    // The participants, and for the presenter and for staff their own lists of them, one at a time behind tabs.
     Panel {
         id: users
 
+        readonly property ScrollList shown: listeners.checked ? playerList : staff.checked ? adminList : list
+
         objectName: "UserListPanel"
-        width: Math.min(340, parent.width * 0.4)
+        width: Math.min(360, parent.width * 0.4)
         anchors.left: parent.left
         anchors.top: parent.top
         anchors.margins: Theme.gap
         // Below the areas button in the top left corner.
         anchors.topMargin: 2 * Theme.gap + Theme.controlHeight
-        height: Math.min(parent.height * 0.55, 64 + Math.max(list.contentHeight, nobody.visible ? 28 : 0))
+        height: Math.min(parent.height - anchors.topMargin - 2 * Theme.gap - Theme.controlHeight, parent.height * 0.55, 64 + Math.max(shown.contentHeight, nobody.visible ? 28 : 0))
         color: Theme.glass
 
         PlayerListScript {
-            playerManager: root.hub
-            content: list.content
+            localPlayerManager: root.hub
+            userListContent: list.content
+            listContent: playerList.content
+            adminPanelListContent: adminList.content
             noOneUserListPlayer: nobody
+            adminListOpener: staff
         }
 
-        Label {
+        Row {
             x: Theme.gap
-            y: 10
-            height: 32
-            strong: true
-            text: Language.pick("Katılımcılar", "Participants")
+            y: 8
+            spacing: 6
+
+            Chip {
+                id: everyone
+
+                objectName: "TAB_UserList"
+                checked: true
+                text: Language.pick("Katılımcılar", "Participants")
+            }
+            // Shown by the stage while this user presents.
+            Chip {
+                id: listeners
+
+                objectName: "TAB_PlayerList"
+                visible: false
+                text: Language.pick("Dinleyiciler", "Listeners")
+                onVisibleChanged: if (!visible && checked)
+                    everyone.checked = true
+            }
+            Chip {
+                id: staff
+
+                objectName: "TAB_AdminList"
+                visible: false
+                text: Language.pick("Yönetim", "Staff")
+            }
+        }
+
+        IconButton {
+            objectName: "BTN_MyProfile"
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.margins: 8
+            width: 36
+            height: 36
+            sprite: "icon:account_circle"
+            kind: Button.Quiet
+            tip: Language.pick("Profilim", "My profile")
+            onClicked: profilePopup.profile.ShowSignedInUser()
         }
 
         Label {
@@ -85,11 +129,12 @@ Item {
 
             objectName: "NoOneUserList"
             x: Theme.gap
-            y: 48
+            y: 52
             size: 14
             color: Theme.mutedText
             visible: false
             text: Language.pick("Şu an burada başka kimse yok.", "Nobody else is here yet.")
+            opacity: everyone.checked ? 1 : 0
         }
 
         ScrollList {
@@ -97,21 +142,76 @@ Item {
 
             objectName: "UserList"
             x: Theme.gap
-            y: 48
+            y: 52
             width: parent.width - 2 * Theme.gap + 12
             height: parent.height - y - Theme.gap
             spacing: 6
+            visible: everyone.checked
+        }
+
+        ScrollList {
+            id: playerList
+
+            objectName: "PlayerList"
+            x: Theme.gap
+            y: 52
+            width: parent.width - 2 * Theme.gap + 12
+            height: parent.height - y - Theme.gap
+            spacing: 6
+            visible: listeners.checked
+        }
+
+        ScrollList {
+            id: adminList
+
+            objectName: "AdminList"
+            x: Theme.gap
+            y: 52
+            width: parent.width - 2 * Theme.gap + 12
+            height: parent.height - y - Theme.gap
+            spacing: 6
+            visible: staff.checked
         }
     }
 
-    Column {
-        id: noticeColumn
+    ProfilePopup {
+        id: profilePopup
+    }
 
-        objectName: "NotificationContent"
+    // The notices fade in as they arrive, and stay while any is shown or the pointer is over them.
+    Item {
+        objectName: "NotificationPanel"
         width: Math.min(360, parent.width * 0.42)
+        height: noticeColumn.height
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: parent.top
         anchors.topMargin: Theme.gap
-        spacing: 6
+        opacity: 0
+
+        UIHoverTransitions {
+            id: noticeFade
+
+            content: noticeColumn
+            animationCurve: Curve {
+                keys: [Qt.point(0, 0), Qt.point(0.4, 0.8), Qt.point(1, 1)]
+            }
+        }
+
+        HoverHandler {
+            onHoveredChanged: hovered ? noticeFade.PointerEnter() : noticeFade.PointerExit()
+        }
+
+        Column {
+            id: noticeColumn
+
+            objectName: "NotificationContent"
+            width: parent.width
+            spacing: 6
+
+            NotificationManager {
+                playerManager: root.hub
+                content: noticeColumn
+            }
+        }
     }
 }

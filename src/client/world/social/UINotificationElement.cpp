@@ -15,7 +15,7 @@ void UINotificationElement::OnCreate()
 void UINotificationElement::SetInteractable(bool value)
 {
     isInteractable = value;
-    for (const GameObject& button : {acceptButton, declineButton})
+    for (const GameObject& button : buttonList)
         if (button)
             button.SetActive(value);
 }

@@ -17,8 +17,7 @@ class UINotificationElement : public Component {
     SCENE_OPTIONAL_OBJECT(Picture, image)
     SCENE_VALUE(bool, isInteractable, true)
     /// The row's buttons, shown only while it can be answered.
-    SCENE_OPTIONAL_OBJECT(GameObject, acceptButton)
-    SCENE_OPTIONAL_OBJECT(GameObject, declineButton)
+    SCENE_LIST(GameObject, buttonList)
 
 public:
     enum Goal { PROFILEREQUEST = 0, PROFILELEFTREQUEST = 1, FILESHARE = 2, NONE = 3 };
