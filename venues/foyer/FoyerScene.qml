@@ -150,6 +150,37 @@ Venue {
         }
     }
 
+    // The area board beside the map: a headset's pointer opens the list of the world's areas on it.
+    Node {
+        objectName: "AreaBoard"
+        position: Qt.vector3d(3.2, 0, 7.4)
+        eulerRotation.y: -25
+
+        Post {
+            radius: 0.06
+            height: 1.3
+            color: "#264653"
+        }
+        Sign {
+            text: "Areas"
+            color: "#2A9D8F"
+            width: 1.4
+            boardHeight: 0.9
+            lift: 1.6
+        }
+        Node {
+            objectName: "PFB_UI_Button_Location_List"
+            y: 1.6
+            GameObject.layer: Layers.VrRaycastObj
+
+            // A trigger: the pointer's ray finds it, and nobody walks into it.
+            BoxCollider {
+                isTrigger: true
+                size: Qt.vector3d(1.4, 0.9, 0.1)
+            }
+        }
+    }
+
     Node {
         objectName: "ShowcaseArea"
         position: Qt.vector3d(9, 0, 5)

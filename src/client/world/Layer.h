@@ -16,6 +16,8 @@ enum Number {
     /// The companion's invisible click targets, and nothing else.
     CompanionLinkObj = 11,
     SecondSeat = 12,
+    /// What the headset pointer can click: the headset's menu buttons and the world's pointer targets.
+    VrRaycastObj = 13,
     /// The local avatar's head, hair, beard and glasses, which the first-person camera leaves out.
     LocalFace = 15,
     /// The only layer that the local-only triggers react to.

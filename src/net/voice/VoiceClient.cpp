@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/media/AudioDevices.h"
 #include "engine/media/SoundMixer.h"
+#include "net/voice/VideoWorker.h"
 #include "net/voice/VoiceWorker.h"
 
 #include <opus/opus.h>
@@ -25,6 +26,8 @@ QString Voice::Describe(int code)
     case ProtocolError: return "The voice service sent a message this client does not understand";
     case NoMicrophone: return "No microphone could be opened, so nobody hears you";
     case NoSpeaker: return "No speaker could be opened, so you hear nobody";
+    case NoCamera: return "No camera could be opened, so nobody sees you";
+    case NoScreen: return "The screen could not be grabbed, so it is not shared";
     default: return QString("Voice error %1").arg(code);
     }
 }
@@ -60,6 +63,7 @@ VoiceClient::VoiceClient(QObject* parent) : QObject(parent)
 {
     qRegisterMetaType<Voice::SpeakerLevel>();
     qRegisterMetaType<std::vector<Voice::SpeakerLevel>>();
+    qRegisterMetaType<Voice::VideoSource>();
     // Made here, so that the devices' notices belong to the main thread rather than to the first worker's.
     AudioDevices::Instance();
 }
@@ -75,6 +79,7 @@ bool VoiceClient::LoadEngine(const Voice::Settings& settings)
         return false;
     ++generation;
     SoundMixer::Instance().Start();
+    this->settings = settings;
     worker = std::make_unique<VoiceWorker>(*this, settings, volumes);
     const bool mute = muted;
     const auto report = indication;
@@ -89,9 +94,13 @@ void VoiceClient::UnloadEngine()
 {
     if (!worker)
         return;
+    video.reset();
     worker.reset();
     ++generation;
     channel.clear();
+    videoTicket.clear();
+    videoEnabled = screenCapture = videoMuted = false;
+    localVideo = camera = true;
     localUid = 0;
     microphone = speaker = false;
     if (state != Voice::ConnectionState::Disconnected) {
@@ -112,6 +121,7 @@ void VoiceClient::Join(const QString& name, bool video)
     if (!worker)
         return;
     publishVideo = video;
+    UpdateVideo();
     const Voice::ClientRole as = role;
     worker->Run([w = worker.get(), name, as] { w->Join(name, as); });
 }

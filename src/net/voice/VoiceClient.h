@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -8,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+class VideoWorker;
 class VoiceWorker;
 
 namespace Voice {
@@ -55,6 +57,16 @@ enum Code : int {
     NoMicrophone = 1001,
     /// Warning: no speaker could be opened; the others are not heard here.
     NoSpeaker = 1002,
+    /// Warning: the camera could not be opened; nobody sees the user, who still sees the others.
+    NoCamera = 1003,
+    /// Warning: the screen could not be grabbed, so it is not shared.
+    NoScreen = 1004,
+};
+
+/// What a picture shows; a user may show one of each at once.
+enum class VideoSource : quint8 {
+    Camera = 0,
+    Screen = 1,
 };
 
 /// The text that goes with a code.
@@ -110,8 +122,8 @@ public:
 
     // Channel
     /// Joins `channel` as the current role; the service assigns the user id. A join while in a channel leaves that
-    /// channel first. `publishVideo` is kept for the video layer, which is not in this client. Without an engine it
-    /// does nothing.
+    /// channel first. `publishVideo` sends the camera there while video is enabled. Without an engine it does
+    /// nothing.
     void Join(const QString& channel, bool publishVideo);
     /// Leaves the channel; `leftChannel` follows and the state becomes `Disconnected`, also when the link is down or
     /// the service never answers. Without an engine it does nothing.
@@ -141,6 +153,26 @@ public:
     bool HasMicrophone() const { return microphone; }
     bool HasSpeaker() const { return speaker; }
 
+    // Video (VideoClient.cpp). Pictures travel as VP8 over a second link of their own, so that they never hold up
+    // speech, and only in the channel joined. Enabling video receives the others' pictures and runs the camera for
+    // the local view; the camera reaches the channel only when joined with `publishVideo` as a broadcaster and not
+    // muted. The camera and screen are those of `VideoDevices` (`src/engine/media`).
+    void EnableVideo();
+    /// Stops receiving, the camera and the screen share.
+    void DisableVideo();
+    bool VideoEnabled() const { return videoEnabled; }
+    /// The camera runs while video is enabled; on by default.
+    void EnableLocalVideo(bool enabled);
+    bool LocalVideoEnabled() const { return localVideo; }
+    /// A muted camera still shows the local view but sends nothing.
+    void MuteLocalVideoStream(bool muted);
+    /// Sends the screen to the channel, as the `Screen` source of the own user id, until stopped.
+    void StartScreenCapture();
+    void StopScreenCapture();
+    bool ScreenCapturing() const { return screenCapture; }
+    /// False once the camera failed to open, until video is enabled again.
+    bool HasCamera() const { return camera; }
+
 signals:
     void joinChannelSuccess(const QString& channel, quint32 uid, int elapsedMs);
     void userJoined(quint32 uid, int elapsedMs);
@@ -153,12 +185,19 @@ signals:
     void connectionStateChanged(Voice::ConnectionState state);
     void warning(int code, const QString& description);
     void error(int code, const QString& description);
+    /// A picture of `uid` from `source`; `uid` 0 is the local user's own camera or screen, as sent.
+    void videoFrame(quint32 uid, Voice::VideoSource source, const QImage& picture);
 
 private:
     friend class VoiceWorker;
+    friend class VideoWorker;
     void Follow(Voice::ConnectionState next);
+    void SetVideoTicket(const QByteArray& ticket);
+    /// Tells the video worker what is wanted now.
+    void UpdateVideo();
 
     std::unique_ptr<VoiceWorker> worker;
+    std::unique_ptr<VideoWorker> video;
     /// Counts engines, so that what an unloaded one posted is dropped.
     quint64 generation = 0;
     std::map<quint32, int> volumes;
@@ -175,6 +214,15 @@ private:
     bool muted = false;
     bool microphone = false;
     bool speaker = false;
+    bool videoEnabled = false;
+    bool localVideo = true;
+    bool videoMuted = false;
+    bool screenCapture = false;
+    bool camera = true;
+    Voice::Settings settings;
+    /// The audio link's ticket for the video link, as last heard.
+    QByteArray videoTicket;
 };
 
 Q_DECLARE_METATYPE(Voice::SpeakerLevel)
+Q_DECLARE_METATYPE(Voice::VideoSource)

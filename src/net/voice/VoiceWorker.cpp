@@ -205,6 +205,8 @@ void VoiceWorker::OnDisconnected()
     }
     const bool wasJoined = joined;
     joined = false;
+    // The service forgets the link's ticket with the link.
+    Post([](VoiceClient& c) { c.SetVideoTicket({}); });
     for (const auto& entry : speakers) {
         const quint32 other = entry.first;
         Post([other](VoiceClient& c) { emit c.userOffline(other, Voice::OfflineReason::Dropped); });
@@ -322,6 +324,12 @@ void VoiceWorker::Handle(const VoiceWire::Heard& notice)
         found->second.stream->Put(notice.frame, notice.packet);
 }
 
+void VoiceWorker::Handle(const VoiceWire::VideoTicket& notice)
+{
+    const QByteArray ticket = notice.ticket;
+    Post([ticket](VoiceClient& c) { c.SetVideoTicket(ticket); });
+}
+
 void VoiceWorker::Leave()
 {
     retry->stop();
@@ -354,6 +362,7 @@ void VoiceWorker::Finish()
     }
     Post([](VoiceClient& c) {
         c.channel.clear();
+        c.SetVideoTicket({});
         emit c.leftChannel();
     });
     Follow(Voice::ConnectionState::Disconnected);

@@ -62,6 +62,7 @@ private:
     void Handle(const VoiceWire::Left& notice);
     void Handle(const VoiceWire::RoleChanged& notice);
     void Handle(const VoiceWire::Heard& notice);
+    void Handle(const VoiceWire::VideoTicket& notice);
     void Finish();
 
     void OpenDevices();

@@ -1,5 +1,6 @@
 #include "services/voice/VoiceHost.h"
 
+#include <QRandomGenerator>
 #include <QWebSocket>
 
 namespace {
@@ -14,6 +15,17 @@ constexpr qint64 kMaxRequest = VoiceWire::kMaxPacket + 64 + VoiceWire::kMaxChann
 
 } // namespace
 
+/// A video link's proof that it belongs to an audio link: random, and known only to that link's client.
+static QByteArray NewTicket()
+{
+    QByteArray ticket;
+    while (ticket.size() < VideoWire::kTicketBytes) {
+        const quint32 word = QRandomGenerator::system()->generate();
+        ticket.append(reinterpret_cast<const char*>(&word), sizeof word);
+    }
+    return ticket;
+}
+
 VoiceHost::VoiceHost(const QString& appId) : appId(appId), server("Quorlin voice", QWebSocketServer::SecureMode)
 {
     server.setMaxPendingConnections(64);
@@ -25,6 +37,11 @@ VoiceHost::VoiceHost(const QString& appId) : appId(appId), server("Quorlin voice
 VoiceHost::~VoiceHost()
 {
     server.close();
+    for (auto& [socket, link] : videoLinks) {
+        socket->disconnect(this);
+        socket->abort();
+        delete socket;
+    }
     for (auto& [socket, member] : members) {
         socket->disconnect(this);
         socket->abort();
@@ -44,6 +61,10 @@ bool VoiceHost::Listen(quint16 port, const QSslConfiguration& tls, QString& erro
 void VoiceHost::Accept()
 {
     while (QWebSocket* socket = server.nextPendingConnection()) {
+        if (socket->requestUrl().path() == VideoWire::kVideoPath) {
+            AcceptVideo(socket);
+            continue;
+        }
         socket->setMaxAllowedIncomingMessageSize(kMaxRequest);
         Member& member = *members.emplace(socket, std::make_unique<Member>()).first->second;
         member.socket = socket;
@@ -74,6 +95,7 @@ void VoiceHost::Refuse(Member& member, int code, const QString& reason)
 void VoiceHost::Gone(Member& member)
 {
     LeaveChannel(member, VoiceWire::Offline::Dropped);
+    CloseVideoOf(member);
     const auto found = members.find(member.socket);
     if (found == members.end())
         return;
@@ -113,6 +135,8 @@ void VoiceHost::Handle(Member& member, const VoiceWire::Hello& request)
         return Drop(member, "its application id is not known");
     }
     member.welcomed = true;
+    member.ticket = NewTicket();
+    Send(member, VoiceWire::VideoTicket{member.ticket});
 }
 
 void VoiceHost::Handle(Member& member, const VoiceWire::Join& request)

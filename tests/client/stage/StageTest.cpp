@@ -2,9 +2,12 @@
 #include "support/PlayerStream.h"
 
 #include "client/stage/presenter/PresentationManager.h"
+#include "client/stage/presenter/WebViewCanvasActions.h"
 #include "client/stage/slides/SlideSyncScript.h"
+#include "client/startup/config/ExampleGlobals.h"
 #include "client/startup/session/PlayerInfoClass.h"
 #include "client/world/player/PlayerManager.h"
+#include "engine/scene/Scenes.h"
 #include "net/rooms/Network.h"
 #include "net/rooms/NetworkView.h"
 
@@ -87,7 +90,8 @@ TEST_F(Stage, TakingTheStageMakesThePresenterMasterAndLeavingFreesItAfterTheNoti
     EXPECT_EQ(hub->audio3dMeter, 0);
     EXPECT_TRUE(Showing("BTN_UploadPdf"));
     EXPECT_TRUE(Showing("BTN_EndPresentation"));
-    EXPECT_FALSE(Showing("BTN_ShareScreen")) << "nothing ever shows the screen-share button";
+    EXPECT_TRUE(Showing("BTN_ShareWebcam"));
+    EXPECT_TRUE(Showing("BTN_ShareScreen")) << "the scene offers the screen share beside the webcam";
     ASSERT_TRUE(StepUntil([] { return Network::Client().IsMasterClient(); }));
 
     slides->slideModeOn = SlideSyncScript::Shown;
@@ -198,4 +202,28 @@ TEST(PresenterCountdown, WritesWholeMinutesAndSecondsOfTwoDigits)
     };
     for (const auto& c : cases)
         EXPECT_EQ(CountdownText(c.seconds), c.text) << c.seconds;
+}
+
+TEST_F(Stage, TheWebPageShareGivesTheWatchersTheLinkWithoutThePresentersPartAndStaysWithThePresenter)
+{
+    ExampleGlobals::webApplicationURL = "https://events.quorlin.test";
+    PlayerInfoClass::id = "u-42";
+    JoinBob("user", 0);
+    const GameObject remote = Instantiate("CanvasWebViewPrefab", GameObject(PlayerManager::Find("bob-id")->Object()));
+    const GameObject mine = Instantiate("CanvasWebViewPrefab", hub->Object());
+    hub->isAnnouncer = 1;
+    RunFor(WebViewCanvasActions::kLaunchSeconds + 0.1f);
+    EXPECT_FALSE(remote) << "a panel under another participant's player removes itself";
+    ASSERT_TRUE(mine);
+    const QString link = mine.Get<WebViewCanvasActions>()->presenterLink;
+    EXPECT_TRUE(link.startsWith("https://events.quorlin.test/qor/webglapp/Screenshare/index.html#u-42"))
+        << link.toStdString();
+    EXPECT_TRUE(link.endsWith("presenter"));
+    EXPECT_EQ(slides->screenShareUrl, link.chopped(9));
+    EXPECT_FALSE(slides->screenShareUrl.endsWith("presenter"));
+    EXPECT_TRUE(slides->screenShareStarted);
+
+    Click("BTN_HideWebView");
+    EXPECT_TRUE(Showing("BTN_ShowWebView"));
+    EXPECT_FALSE(Showing("BTN_HideWebView"));
 }

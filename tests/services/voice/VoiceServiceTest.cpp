@@ -1,5 +1,6 @@
 #include "services/voice/VoiceService.h"
 #include "net/http/Tls.h"
+#include "net/voice/wire/VideoMessages.h"
 #include "net/voice/wire/VoiceMessages.h"
 #include "services/rooms/RoomsFixture.h"
 
@@ -14,6 +15,10 @@ public:
     {
         QObject::connect(&socket, &QWebSocket::binaryMessageReceived, [this](const QByteArray& bytes) {
             const auto decoded = Wire::Decode<VoiceWire::Notice>(bytes);
+            if (decoded.message && std::holds_alternative<VoiceWire::VideoTicket>(*decoded.message)) {
+                ticket = std::get<VoiceWire::VideoTicket>(*decoded.message).ticket;
+                return;
+            }
             heard.append(decoded.message ? std::visit([](const auto& n) { return Line(n); }, *decoded.message)
                                          : "malformed: " + decoded.error);
         });
@@ -48,9 +53,12 @@ public:
     {
         return QString("heard %1 frame %2: %3").arg(n.uid).arg(n.frame).arg(QString::fromLatin1(n.packet));
     }
+    static QString Line(const VoiceWire::VideoTicket&) { return {}; }
 
     QWebSocket socket;
     QStringList heard;
+    /// The secret for this peer's video link, kept apart from the lines.
+    QByteArray ticket;
 };
 
 class VoiceServiceTest : public SceneTest {
@@ -191,4 +199,81 @@ TEST_F(VoiceServiceTest, RefusesStrangersAndDropsWhatItCannotRead)
     EXPECT_TRUE(Hears(late, "refused 20"));
     late.Send(VoiceWire::Join{QString(VoiceWire::kMaxChannelName + 1, 'a'), quint8(VoiceWire::Role::Broadcaster)});
     EXPECT_TRUE(Eventually([&] { return late.heard.count("refused 20") == 2; }, 20s));
+}
+
+namespace {
+
+/// A video link, written down as lines like the audio peer's.
+class VideoPeer {
+public:
+    VideoPeer(quint16 port, const QByteArray& ticket)
+    {
+        QObject::connect(&socket, &QWebSocket::binaryMessageReceived, [this](const QByteArray& bytes) {
+            const auto decoded = Wire::Decode<VideoWire::Notice>(bytes);
+            if (!decoded.message)
+                return heard.append("malformed");
+            const auto& seen = std::get<VideoWire::Seen>(*decoded.message);
+            heard.append(QString("seen %1 source %2 frame %3%4: %5")
+                             .arg(seen.uid)
+                             .arg(seen.source)
+                             .arg(seen.frame)
+                             .arg(seen.key ? " key" : "")
+                             .arg(QString::fromLatin1(seen.data)));
+        });
+        QObject::connect(&socket, &QWebSocket::disconnected, [this] { heard.append("closed"); });
+        QObject::connect(&socket, &QWebSocket::connected, [this, ticket] {
+            socket.sendBinaryMessage(
+                Wire::Encode(VideoWire::Request(VideoWire::Hello{VideoWire::kProtocol, "quorlin", ticket})));
+        });
+        socket.open(QUrl(QString("wss://127.0.0.1:%1%2").arg(port).arg(VideoWire::kVideoPath)));
+    }
+    ~VideoPeer() { socket.disconnect(); }
+
+    void Show(quint32 frame, bool key, const QByteArray& data, VideoWire::Source source = VideoWire::Source::Camera)
+    {
+        socket.sendBinaryMessage(
+            Wire::Encode(VideoWire::Request(VideoWire::Show{quint8(source), frame, key, 64, 36, data})));
+    }
+
+    QWebSocket socket;
+    QStringList heard;
+};
+
+} // namespace
+
+TEST_F(VoiceServiceTest, AVideoLinkSpeaksOnlyForTheAudioLinkWhoseTicketItShows)
+{
+    Peer& ann = Add("hall");
+    Peer& bob = Add("hall");
+    Peer& dia = Add("hall", VoiceWire::Role::Audience);
+    Peer& cem = Add("garden");
+    ASSERT_TRUE(Eventually([&] { return !ann.ticket.isEmpty() && !bob.ticket.isEmpty(); }, 20s));
+    EXPECT_EQ(ann.ticket.size(), VideoWire::kTicketBytes);
+    EXPECT_NE(ann.ticket, bob.ticket);
+
+    VideoPeer stranger(service.Port(), QByteArray(VideoWire::kTicketBytes, 'x'));
+    VideoPeer annVideo(service.Port(), ann.ticket), bobVideo(service.Port(), bob.ticket),
+        diaVideo(service.Port(), dia.ticket), cemVideo(service.Port(), cem.ticket);
+    ASSERT_TRUE(Eventually([&] { return stranger.heard.contains("closed"); }, 20s)) << "a made-up ticket is refused";
+    for (VideoPeer* link : {&annVideo, &bobVideo, &diaVideo, &cemVideo})
+        ASSERT_TRUE(Eventually([&] { return link->socket.state() == QAbstractSocket::ConnectedState; }, 20s));
+    Settle();
+
+    // A receiver's first picture of a sender is a key frame; what comes before it is not forwarded.
+    annVideo.Show(0, false, "delta-0");
+    annVideo.Show(1, true, "key-1");
+    annVideo.Show(2, false, "delta-2");
+    diaVideo.Show(0, true, "from-the-audience");
+    cemVideo.Show(0, true, "from-the-garden");
+    EXPECT_TRUE(Eventually([&] { return bobVideo.heard.size() >= 2 && diaVideo.heard.size() >= 2; }, 20s));
+    Settle();
+    const QStringList fromAnn = {"seen 1 source 0 frame 1 key: key-1", "seen 1 source 0 frame 2: delta-2"};
+    EXPECT_EQ(bobVideo.heard, fromAnn);
+    EXPECT_EQ(diaVideo.heard, fromAnn);
+    EXPECT_TRUE(annVideo.heard.isEmpty()) << annVideo.heard.join(" | ").toStdString();
+    EXPECT_TRUE(cemVideo.heard.isEmpty());
+
+    // When the audio link goes, its video link goes with it.
+    ann.socket.close();
+    EXPECT_TRUE(Eventually([&] { return annVideo.heard.contains("closed"); }, 20s));
 }

@@ -65,6 +65,7 @@ void PresentationManager::OnStart()
     if (panelQuickActionsObj) {
         prensentationCountDownObject = panelQuickActionsObj.FindChild("PresentationCountDown");
         presentationTime = panelQuickActionsObj.FindChild("PresentationTime");
+        localWebcamImage = panelQuickActionsObj.FindChild("LocalWebcamImage");
     }
 }
 
@@ -80,10 +81,13 @@ void PresentationManager::FindSceneObjects()
     if (SceneIs({kDome}))
         pdfViewerPanel = GameObject::Find("PresentationPanelPdf");
     webCamScreenShareParentObj = GameObject::Find("WebcamAndScreenShareController");
-    agoraQuad = GameObject::Find("agoraCamQuad");
-    agoraScreenShareQuad = GameObject::Find("agoraScreenShareQuad");
-    agoraSharedCam = GameObject::FindWithTag("AgoraWebCamObj");
-    agoraSharedScreen = GameObject::FindWithTag("AgoraSharedScreenObj");
+    if (webCamScreenShareParentObj)
+        shareScale = webCamScreenShareParentObj.LocalScale();
+    // The share surfaces stay hidden until a share shows them.
+    agoraQuad = GameObject::Find("agoraCamQuad", Inactive::Include);
+    agoraScreenShareQuad = GameObject::Find("agoraScreenShareQuad", Inactive::Include);
+    agoraSharedCam = GameObject::FindWithTag("AgoraWebCamObj", Inactive::Include);
+    agoraSharedScreen = GameObject::FindWithTag("AgoraSharedScreenObj", Inactive::Include);
 }
 
 void PresentationManager::FindLocalObjects()
@@ -162,7 +166,9 @@ void PresentationManager::AnnouncerQuestionYes()
     slideSyncScript->isSunucuOnScene = 1;
     playerManager->audio3dMeter = 0;
 
-    for (const GameObject& shown : {playerList, GameObject(goUploadPdf), GameObject(goEndPresenetation)}) {
+    // The scene binds the share-screen button beside the webcam's.
+    for (const GameObject& shown : {playerList, GameObject(goUploadPdf), GameObject(goShareCam),
+                                    GameObject(goShareScreen), GameObject(goEndPresenetation)}) {
         if (shown)
             shown.SetActive(true);
     }
@@ -172,8 +178,7 @@ void PresentationManager::AnnouncerQuestionYes()
     if (sceneSettings->isAudianceModeEnabled || sceneSettings->isAllSilentModeEnabled
         || sceneSettings->isWorkshopPresentationModeEnabled)
         AgoraDisconnectForBeinAnnouncer();
-    // The webcam and the countdown popup are not part of this program yet, so their buttons stay hidden rather than
-    // offer nothing.
+    // The countdown popup is not part of this program yet, so its button stays hidden rather than offer nothing.
     if (sceneSettings->isQuestionToolEnabled && goOpenQtool)
         goOpenQtool.SetActive(true);
 
@@ -238,17 +243,20 @@ void PresentationManager::LeftTobePresenter()
         HideSlideControls();
         slideSyncScript->slideModeOn = 0;
     }
-    if (slideSyncScript && slideSyncScript->webcamShareStarted) {
+    // A share still on its way to the air is closed as well: its camera goes off and it is never announced.
+    if (slideSyncScript && (slideSyncScript->webcamShareStarted || webcamOn)) {
         if (goStopCamShare)
             goStopCamShare.SetActive(false);
-        announcerWebcamShared = false;
         slideSyncScript->webcamShareStarted = false;
+        if (UsesAgora())
+            CloseWebcam();
+        announcerWebcamShared = false;
     }
-    if (slideSyncScript && slideSyncScript->screenShareStarted) {
+    if (slideSyncScript && (slideSyncScript->screenShareStarted || screenOn)) {
         if (goStopScreenShare)
             goStopScreenShare.SetActive(false);
+        CloseScreenShare();
         announcerScreenShared = false;
-        slideSyncScript->screenShareStarted = false;
     }
     // Back to the scene's own channel as a speaker: the hub knows of no speaking area or silent zone around the
     // presenter.
@@ -306,7 +314,14 @@ void PresentationManager::OnFrame()
 {
     if (!IsLocal() || !slideSyncScript)
         return;
+    ShareFlagUpkeep();
     if (sceneSettings->isPresentationSystemEnabled) {
+        if (playerManager->isAnnouncer != 1) {
+            WatchShare(slideSyncScript->webcamShareStarted, localWebcamShareJoin, agoraSharedCam,
+                       Voice::VideoSource::Camera);
+            WatchShare(slideSyncScript->screenShareStarted, localScreenShareJoin, agoraSharedScreen,
+                       Voice::VideoSource::Screen);
+        }
         if (fileUploaderScript)
             fileUploaderScript->fileUploaded = false;
         SlideControls();
@@ -314,6 +329,10 @@ void PresentationManager::OnFrame()
         LayOut();
         UploadError();
     }
+    if (sceneSettings->isAudianceModeEnabled)
+        SeatedSpeakingSwitch();
+    if (sceneSettings->isAllSilentModeEnabled)
+        AllSilentSpeakingSwitch();
     WorkshopBlocker();
     PresenterCountdown();
 }
@@ -327,12 +346,19 @@ void PresentationManager::LayOut()
         if (what && anchor)
             what.SetWorldPose(anchor.WorldPose());
     };
+    // The share surfaces also take their anchor's scale: a share alone fills the big screen.
+    const auto moveShares = [this](GameObject anchor) {
+        if (!webCamScreenShareParentObj || !anchor)
+            return;
+        webCamScreenShareParentObj.SetWorldPose(anchor.WorldPose());
+        webCamScreenShareParentObj.SetLocalScale(shareScale * anchor.LocalScale());
+    };
     if (shared && slides && presentationMode != 1) {
-        moveTo(webCamScreenShareParentObj, presentationPanel2);
+        moveShares(presentationPanel2);
         moveTo(pdfViewerController, slideAnchor);
         presentationMode = 1;
     } else if (shared && !slides && presentationMode != 2) {
-        moveTo(webCamScreenShareParentObj, presentationPanel1);
+        moveShares(presentationPanel1);
         presentationMode = 2;
     } else if (!shared && slides && presentationMode != 3) {
         moveTo(pdfViewerController, slideAnchor);

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Widgets.h"
 #include "net/rooms/NetworkBehaviour.h"
+#include "net/voice/VoiceClient.h"
 
 class NetworkView;
 class PlayerManager;
@@ -9,6 +10,7 @@ class SceneSettings;
 class AgoraManager;
 class FileUploaderScript;
 class SlideSyncScript;
+class CustomAgoraEngine;
 
 /// The presenter's time left as minutes and seconds: 09:05.
 QString CountdownText(float seconds);
@@ -130,6 +132,30 @@ public:
     void AgoraDisconnectForChangeStandBroadcaster();
     void AgoraDisconnectForChangeSpeakingArea();
 
+    // Webcam and screen share (StageVideo.cpp)
+    /// The presenter's own camera view in the interface, and the panel shown in its place while the camera is off;
+    /// either may be absent.
+    GameObject localWebcamImage;
+    GameObject panelFaceCam;
+    /// A webcam goes on air this long after the presenter's surfaces are ready.
+    static constexpr float kWebcamOnAirSeconds = 4;
+    /// A stopped screen share leaves its channel this long after the press.
+    static constexpr float kScreenShareCloseSeconds = 2;
+    Q_INVOKABLE void ShareWebcamButton();
+    Q_INVOKABLE void StopWebcamButton();
+    Q_INVOKABLE void ShareScreenButton();
+    Q_INVOKABLE void StopScreenShare();
+    /// The presenter's screen is on air; the voice layer calls it once the capture runs.
+    Q_INVOKABLE void AgoraScreenSharePresentationEnabled();
+    Q_INVOKABLE void AgoraWebcamPresentationDelay();
+    Q_INVOKABLE void AgoraScreenSharePresentationDelay();
+    Q_INVOKABLE void AgoraScreenShareDisconnetDelay();
+    /// The camera or the screen could not be opened: the share is taken back and the presenter may try again.
+    void VideoSourceMissing(bool camera);
+    /// The presenter's camera runs for the stage (on air or not yet), and the screen is being shared.
+    bool PresenterWebcamOn() const { return webcamOn; }
+    bool PresenterScreenOn() const { return screenOn; }
+
     // Slides
     Q_INVOKABLE void UploadPdfButton();
     Q_INVOKABLE void EndPdfButton();
@@ -173,5 +199,49 @@ private:
     /// The camera first, then the storage; each is asked for only when it is missing.
     Routine AskPermissions();
 
+    // Webcam and screen share
+    CustomAgoraEngine* Engine() const;
+    bool UsesAgora() const;
+    /// Whether the presenter rejoins as host after a share: in scenes with an audience rule.
+    bool RejoinsAsHost() const;
+    void SwitchSurface(GameObject surface, bool on) const;
+    // The channel switches that carry the shares: each leaves, waits and joins by its follow-up.
+    void AgoraReconnectForWebcamSharing();
+    void AgoraStartWebcamPresentation(AgoraManager& voice);
+    void AgoraDisconnectForCloseWebcam();
+    void AgoraReconnectForStopWebcam(AgoraManager& voice);
+    void AgoraReconnectForScreenSharing();
+    void AgoraStartScreenSharePresentation(AgoraManager& voice);
+    void AgoraDisconnectForCloseScreenShare();
+    void AgoraReconnectForScreenShare(AgoraManager& voice);
+    void EnableAgoraWebcamOnScene();
+    void EnableAgoraScreenShareOnScene();
+    /// Takes the webcam down: camera off at once, surfaces cleared, the channel rejoined without video.
+    void CloseWebcam();
+    void CloseScreenShare();
+    Routine WebcamOnAirLater();
+    RoutineHandle webcamOnAir;
+    bool webcamOn = false;
+    bool screenOn = false;
+    /// The web-page screen share's panel, on the presenter or a watcher, while it exists.
+    GameObject screenSharePanel;
+    /// The question whether the captured screen goes on air, while it is open.
+    GameObject screenSharePopup;
+
+    // Watching the stage (StageWatching.cpp)
+    void ShareFlagUpkeep();
+    bool WatcherInRange() const;
+    void WatchShare(bool shared, bool& joined, GameObject surface, Voice::VideoSource source);
+    void ReleaseShare(bool& joined, GameObject surface);
+    void ReleaseShares();
+    void SeatedSpeakingSwitch();
+    void AllSilentSpeakingSwitch();
+    /// Two all-silent switches are at least `kAllSilentGateSeconds` apart.
+    static constexpr float kAllSilentGateSeconds = 5;
+    bool allowSwitchChannel = false;
+    float switchChannelTimer = 0;
+
     int previewRevision = -1;
+    /// The share surfaces' own scale, which each anchor's scale multiplies.
+    QVector3D shareScale{1, 1, 1};
 };

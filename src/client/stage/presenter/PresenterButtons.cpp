@@ -49,11 +49,14 @@ void PresentationManager::CreateButtons()
         return;
     }
     using Text = TextFieldTypes;
-    goShareScreen = CreateButton("BTN_ShareScreen", "SPR_ShareScreen", int(Text::ShareScren_Text), nullptr);
-    goStopScreenShare =
-        CreateButton("BTN_StopScreenShare", "SPR_StopShareScreen", int(Text::StopSharing_Text), nullptr);
-    goShareCam = CreateButton("BTN_ShareWebcam", "SPR_ShareCam", int(Text::OpenWebcam_Text), nullptr);
-    goStopCamShare = CreateButton("BTN_StopWebcam", "SPR_StopCamShare", int(Text::CloseWebcam_Text), nullptr);
+    goShareScreen = CreateButton("BTN_ShareScreen", "SPR_ShareScreen", int(Text::ShareScren_Text),
+                                 &PresentationManager::ShareScreenButton);
+    goStopScreenShare = CreateButton("BTN_StopScreenShare", "SPR_StopShareScreen", int(Text::StopSharing_Text),
+                                     &PresentationManager::StopScreenShare);
+    goShareCam = CreateButton("BTN_ShareWebcam", "SPR_ShareCam", int(Text::OpenWebcam_Text),
+                              &PresentationManager::ShareWebcamButton);
+    goStopCamShare = CreateButton("BTN_StopWebcam", "SPR_StopCamShare", int(Text::CloseWebcam_Text),
+                                  &PresentationManager::StopWebcamButton);
     goUploadPdf = CreateButton("BTN_UploadPdf", "SPR_UploadPDF", int(Text::PresentPDF_Text),
                                &PresentationManager::UploadPdfButton);
     goOpenQtool = CreateButton("BTN_OpenQTool", "SPR_UploadQUIZ", int(Text::OpenQuestionTool_Text),

@@ -83,13 +83,15 @@ Node {
         }
     }
 
-    // The layout's anchors: the big screen, and the side screen beside it.
+    // The layout's anchors: the big screen, and the side screen beside it. A share alone on the big screen takes
+    // its whole height, as the anchor's scale says.
     Node {
         id: mainAnchor
 
         objectName: "PresentationPanel1"
         y: stage.lift
         z: 0.03
+        scale: Qt.vector3d(stage.screenHeight / stage.sideHeight, stage.screenHeight / stage.sideHeight, 1)
     }
     Node {
         objectName: "PresentationPanel2"
@@ -212,8 +214,9 @@ Node {
                 GameObject.tag: modelData[1]
                 visible: false
                 source: "#Rectangle"
+                // White, so that the video's texture shows in its own colours.
                 materials: PrincipledMaterial {
-                    baseColor: "black"
+                    baseColor: "white"
                     lighting: PrincipledMaterial.NoLighting
                 }
             }

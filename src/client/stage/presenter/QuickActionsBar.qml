@@ -37,4 +37,14 @@ Row {
             }
         }
     }
+
+    // The presenter's own camera, as the audience sees it, while the webcam is on.
+    Picture {
+        objectName: "LocalWebcamImage"
+        visible: false
+        width: 82
+        height: 46
+        radius: 10
+        color: Theme.glass
+    }
 }

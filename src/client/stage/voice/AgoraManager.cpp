@@ -174,6 +174,10 @@ void AgoraManager::TellUser(int code, bool isError)
     }
     if (isError)
         return;
+    if (code == Voice::NoCamera || code == Voice::NoScreen) {
+        TellMissingVideo(code);
+        return;
+    }
     const int device = code == Voice::NoMicrophone ? kMicrophone : code == Voice::NoSpeaker ? kSpeaker : 0;
     if (!device)
         return;
@@ -313,8 +317,10 @@ void AgoraManager::onJoinButtonClickedwithScreenShare()
 
 void AgoraManager::EnableScreenShare()
 {
-    // The voice client carries no pictures; a presenter's screen reaches the others through the stage's own share.
-    Log::Warning("Screen capture is not offered by this voice client");
+    if (!app || !app->mRtcEngine || !isConnectedToChannel)
+        return;
+    app->StartScreenCapture();
+    ScreenShareTrigger();
 }
 
 void AgoraManager::DisconnectChannel()

@@ -83,7 +83,12 @@ public:
     QString GroupChannelOf(quint8 group) const;
 
     void MuteMicrophoneWithDelay();
+    /// Starts the screen capture in the channel joined for it and puts the presenter's screen on air.
     void EnableScreenShare();
+    /// The presenter's screen is captured, and the presenter is asked to put it on air; or the share ends. Told to
+    /// the local hub's stage (AgoraVideo.cpp).
+    void ScreenShareTrigger();
+    void StopScreenShareTrigger();
     /// The engine's local microphone, for the hub's mute buttons; harmless without an engine.
     void MuteLocalAudio(bool muted);
 
@@ -107,6 +112,7 @@ private:
     void OnJoinChannelSucces(const QString& channel, quint32 uid, int elapsed);
     void TellUser(int code, bool isError);
     void TellMissingDevices();
+    void TellMissingVideo(int code);
     Routine Switch(JoinOperation join);
 
     AGORA_STATE currentAgoraState = AGORA_STATE::DISCONNECTED;

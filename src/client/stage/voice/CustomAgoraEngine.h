@@ -7,6 +7,8 @@
 
 #include <memory>
 
+class VideoSurface;
+
 /// The client's one wrapper of the voice engine: it loads and unloads the engine, joins and leaves one named channel
 /// with the client's fixed settings, hears the engine's events, keeps the own user id and whether the local
 /// microphone carries voice, and reports errors. It is a plain object owned by the scene's voice manager and lives
@@ -37,12 +39,30 @@ public:
     QString agorauid;
     /// The last error reported; the same code again is not reported.
     int LastError = 0;
+    /// Pictures reach the video surfaces only while this is set.
+    bool videoObserver = false;
 
     /// Refuses, with a log line, while an engine exists.
     void loadEngine(const QString& appId, const QUrl& address);
     void join(const QString& channel, bool enableVideoOrNot);
     void leave();
     void unloadEngine();
+
+    // Video (CustomAgoraEngineVideo.cpp); each is harmless without an engine
+    void EnableVideo();
+    void DisableVideo();
+    void EnableVideoObserver();
+    void DisableVideoObserver();
+    void EnableLocalVideo(bool enabled);
+    void MuteLocalVideoStream(bool muted);
+    void StartScreenCapture();
+    void StopScreenCapture();
+    /// Shows that voice user's camera, or shared screen, on `surface` (a model or a picture) and switches it on;
+    /// user 0 is the local one. Null, with a log line, when there is no surface.
+    Ref<VideoSurface> CreateAnnouncerCam(quint32 uid, GameObject surface);
+    Ref<VideoSurface> CreateAnnouncerScrenShare(quint32 uid, GameObject surface);
+    /// Takes the video off `surface`, which shows its own look again.
+    static void RemoveVideo(GameObject surface);
 
     // Event handlers
     void onJoinChannelSuccess(const QString& channelName, quint32 uid, int elapsed);
@@ -53,6 +73,9 @@ public:
     void OnVolumeChangedHandler(const std::vector<Voice::SpeakerLevel>& speakers, int totalVolume);
     void HandleWarning(int warning, const QString& msg);
     void HandleError(int error, const QString& msg);
+
+private:
+    Ref<VideoSurface> ShowVideo(GameObject surface, quint32 uid, Voice::VideoSource source);
 
 signals:
     /// After an error line was reported, for the user to be told.

@@ -51,6 +51,7 @@ void ReadServices(const DeploymentField& services)
         {"PhotonAppIdRealtime", ExampleGlobals::PhotonAppIdRealtime},
         {"roomServiceURL", ExampleGlobals::roomServiceURL},
         {"voiceServiceURL", ExampleGlobals::voiceServiceURL},
+        {"webApplicationURL", ExampleGlobals::webApplicationURL},
         {"contentCatalogueURL", ExampleGlobals::contentCatalogueURL},
         {"AwsAccessKeyID", ExampleGlobals::AwsAccessKeyID},
         {"AwsSecretAccessKey", ExampleGlobals::AwsSecretAccessKey},

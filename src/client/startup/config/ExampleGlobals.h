@@ -17,6 +17,8 @@ struct ExampleGlobals {
 
     // Voice
     static inline QString voiceServiceURL;
+    /// The web application whose page shares a screen where the voice system does not carry video.
+    static inline QString webApplicationURL;
 
     // Venues
     static inline QString contentCatalogueURL;

@@ -1,7 +1,9 @@
 #include "client/startup/session/PlayerInfoClass.h"
 #include "client/world/actions/UIActionsScript.h"
+#include "client/world/control/CameraLookScript.h"
 #include "client/world/control/ThirdPersonControllerScript.h"
 #include "client/world/player/PlayerManager.h"
+#include "client/world/scene/SceneController.h"
 #include "client/world/scene/SceneSettings.h"
 #include "engine/core/Log.h"
 #include "engine/core/Space.h"
@@ -59,10 +61,11 @@ void Show(const Button& button, bool shown)
 
 void ThirdPersonControllerScript::StartCameras()
 {
+    Show(thirdPersonCameraSettings, true);
     if (zoomCamera) {
         zoomCamera.SetTag("firstPersonCamera");
-        zoomRestPosition = zoomCamera.LocalPosition();
-        zoomRestRotation = zoomCamera.LocalRotation();
+        zoomRestPosition = thirdPersonCameraPos ? thirdPersonCameraPos.LocalPosition() : zoomCamera.LocalPosition();
+        zoomRestRotation = thirdPersonCameraPos ? thirdPersonCameraPos.LocalRotation() : zoomCamera.LocalRotation();
         zoomCamera.SetActive(false);
     }
     if (thirdPersonCamera) {
@@ -74,6 +77,16 @@ void ThirdPersonControllerScript::StartCameras()
     if (playerManager && playerManager->sceneSettings && playerManager->sceneSettings->isPresentationSystemEnabled) {
         presentationCameraPos = GameObject::Find(kPresentationAnchor);
         presentationWideCameraPos = GameObject::Find(kPresentationWideAnchor);
+    }
+    if (cameraLookScript) {
+        cameraLookScript->TakeRig();
+        cameraLookScript->SetEnabled(true);
+    }
+    if (SceneController* controller = SceneController::Find()) {
+        controller->playerCamera = thirdPersonCamera;
+        controller->firstPersonCamera = zoomCamera;
+        controller->freeCamera = freeCamera;
+        controller->selfieCamera = selfieCamera;
     }
 }
 
@@ -124,6 +137,8 @@ void ThirdPersonControllerScript::CameraMoveToOrgPos()
     }
     playerCameraToPresentationPos = false;
     playerCameraToPresentationWidePos = false;
+    if (zoomCamera && sittingCameraPos)
+        zoomCamera.SetWorldPose(sittingCameraPos.WorldPose());
 }
 
 void ThirdPersonControllerScript::FreeCameraButtonEvent()
@@ -141,13 +156,16 @@ void ThirdPersonControllerScript::SetFreeCamera(bool on)
     }
     Show(freeCamera, on);
     Show(thirdPersonCamera, !on);
-    if (on)
+    if (on) {
         Show(zoomCamera, false);
+        ShowMicrophoneIn2D();
+    }
 }
 
 void ThirdPersonControllerScript::ReturnZoomCamNormalPosition()
 {
-    currentRotation = {};
+    if (cameraLookScript)
+        cameraLookScript->currentRotation = {};
     if (zoomCamera)
         zoomCamera.SetLocalRotation(QQuaternion());
 }
@@ -159,21 +177,40 @@ bool ThirdPersonControllerScript::ZoomAtRest() const
     return Same(zoomCamera.LocalPosition(), zoomRestPosition);
 }
 
+void ThirdPersonControllerScript::ShowMicrophoneIn2D()
+{
+    if (!playerManager || !playerManager->sceneSettings)
+        return;
+    const SceneSettings::SCENES scene = playerManager->sceneSettings->scene;
+    if (playerManager->audio3dMeter == 0 && scene != SceneSettings::SCENES::CALISTAY
+        && scene != SceneSettings::SCENES::ICOSPHERE)
+        Show(playerManager->microphoneModel, true);
+}
+
 void ThirdPersonControllerScript::ChooseCamera()
 {
     if (!zoomCamera || freeCameraMode)
         return;
     const bool drawing =
         playerManager && playerManager->sceneSettings && playerManager->sceneSettings->isDrawingSystemActive;
-    const bool looking = Input::MouseButton(Qt::RightButton) && !Input::OverInterface(Input::MousePosition());
+    const bool looking = CameraLookScript::Button(CameraLookScript::kLookButton);
     const bool seated = playerManager && playerManager->isSitting;
-    const bool presenting = playerCameraToPresentationPos || playerCameraToPresentationWidePos;
-    if (!zoomCamera.ActiveSelf() && ((looking && !drawing) || seated || presenting)) {
+    const GameObject microphone = playerManager ? playerManager->microphoneModel : GameObject();
+    if (!zoomCamera.ActiveSelf() && looking) {
+        if (!drawing) {
+            Show(zoomCamera, true);
+            Show(microphone, false);
+        }
+    } else if (seated) {
         Show(zoomCamera, true);
-        Show(playerManager ? playerManager->microphoneModel : GameObject(), false);
-    } else if (zoomCamera.ActiveSelf() && ZoomAtRest() && !looking && !seated && !presenting) {
-        Show(zoomCamera, false);
+        Show(microphone, false);
+    } else if (zoomCamera.ActiveSelf() && ZoomAtRest() && !looking && !playerCameraToBoothDesk) {
         Show(thirdPersonCamera, true);
+        Show(zoomCamera, false);
+        ShowMicrophoneIn2D();
+    } else if (!zoomCamera.ActiveSelf() && !ZoomAtRest() && thirdPersonCamera && !thirdPersonCamera.ActiveSelf()) {
+        Show(zoomCamera, true);
+        Show(microphone, false);
     }
 }
 
@@ -182,58 +219,45 @@ void ThirdPersonControllerScript::TravelZoomCamera()
     if (!zoomCamera || freeCameraMode)
         return;
     const float step = Time::kFixedStep;
-    GameObject anchor;
-    float turn = kReturnTurn;
-    if (playerCameraToPresentationPos && presentationCameraPos) {
-        anchor = presentationCameraPos;
-        turn = kPresentationTurn;
-    } else if (playerCameraToPresentationWidePos && presentationWideCameraPos) {
-        anchor = presentationWideCameraPos;
-        turn = kStageTurn;
-    }
-    if (anchor) {
-        if (!Same(zoomCamera.Position(), anchor.Position()))
+    const auto travelTo = [&](const GameObject& anchor) {
+        if (anchor && !Same(zoomCamera.Position(), anchor.Position()))
             zoomCamera.SetPosition(MoveTowards(zoomCamera.Position(), anchor.Position(), kZoomTravel * step));
-        if (!Same(zoomCamera.Rotation(), anchor.Rotation()))
-            zoomCamera.SetRotation(RotateTowards(zoomCamera.Rotation(), anchor.Rotation(), turn * step));
-    } else if (!Input::MouseButton(Qt::RightButton)) {
-        if (!ZoomAtRest())
-            zoomCamera.SetLocalPosition(MoveTowards(zoomCamera.LocalPosition(), zoomRestPosition, kZoomTravel * step));
-        if (!Same(zoomCamera.LocalRotation(), zoomRestRotation))
-            zoomCamera.SetLocalRotation(RotateTowards(zoomCamera.LocalRotation(), zoomRestRotation, turn * step));
-    }
+    };
+    const auto turnTo = [&](const GameObject& anchor, float degrees) {
+        if (anchor && !Same(zoomCamera.Rotation(), anchor.Rotation()))
+            zoomCamera.SetRotation(RotateTowards(zoomCamera.Rotation(), anchor.Rotation(), degrees * step));
+    };
+    const bool sitStarted = playerManager && playerManager->sitAnimStarted;
+    const bool seated = playerManager && playerManager->isSitting;
+    const GameObject& desk = boothDeskCameraPos;
+    if (playerCameraToPresentationPos)
+        travelTo(presentationCameraPos);
+    else if (playerCameraToPresentationWidePos)
+        travelTo(presentationWideCameraPos);
+    else if (playerCameraToBoothDesk)
+        travelTo(desk);
+    else if (sitStarted && sittingCameraPos)
+        travelTo(sittingCameraPos);
+    else if (!sitStarted && !ZoomAtRest() && !CameraLookScript::Button(CameraLookScript::kLookButton))
+        zoomCamera.SetLocalPosition(MoveTowards(zoomCamera.LocalPosition(), zoomRestPosition, kZoomTravel * step));
+
+    if (playerCameraToPresentationPos)
+        turnTo(presentationCameraPos, kPresentationTurn);
+    else if (playerCameraToBoothDesk)
+        turnTo(desk, kDeskTurn);
+    else if (playerCameraToPresentationWidePos)
+        turnTo(presentationWideCameraPos, kStageTurn);
+    else if (sitStarted && !seated)
+        turnTo(sittingCameraPos, kReturnTurn);
+    else if (!sitStarted && !seated && !CameraLookScript::Button(CameraLookScript::kLookButton)
+             && !Same(zoomCamera.LocalRotation(), zoomRestRotation))
+        zoomCamera.SetLocalRotation(RotateTowards(zoomCamera.LocalRotation(), zoomRestRotation, kReturnTurn * step));
+
     if (zoomCamera.ActiveSelf() && thirdPersonCamera && thirdPersonCamera.ActiveSelf())
         thirdPersonCamera.SetActive(false);
     else if (!zoomCamera.ActiveSelf() && thirdPersonCamera && !thirdPersonCamera.ActiveSelf() && !isGym
              && !(selfieCamera && selfieCamera.ActiveSelf()))
         thirdPersonCamera.SetActive(true);
-}
-
-void ThirdPersonControllerScript::Look()
-{
-    if (!zoomCamera || freeCameraMode || playerCameraToPresentationPos || playerCameraToPresentationWidePos)
-        return;
-    if (playerManager && playerManager->sceneSettings && playerManager->sceneSettings->isDrawingSystemActive)
-        return;
-    if (Input::MouseButtonDown(Qt::RightButton) && Input::OverInterface(Input::MousePosition()))
-        return;
-    const bool seated = playerManager && playerManager->isSitting;
-    if (Input::MouseButton(Qt::RightButton)) {
-        const QVector2D delta = Input::MouseDelta() * sensitivity * 0.1f;
-        currentRotation.setX(std::fmod(currentRotation.x() + delta.x() + 360.0f, 360.0f));
-        currentRotation.setY(std::clamp(currentRotation.y() - delta.y(), -maxYAngle, maxYAngle));
-        zoomCamera.SetLocalRotation(Yaw(currentRotation.x())
-                                    * QQuaternion::fromAxisAndAngle(1, 0, 0, -currentRotation.y()));
-        if (!seated && firstPersonCameraPos)
-            zoomCamera.SetLocalPosition(firstPersonCameraPos.LocalPosition());
-        Show(zoomCamera, true);
-    } else if (Input::MouseButtonUp(Qt::RightButton) && !seated) {
-        zoomCamera.SetLocalPosition(zoomRestPosition);
-        ReturnZoomCamNormalPosition();
-        zoomCamera.SetLocalRotation(zoomRestRotation);
-        Show(zoomCamera, false);
-        Show(thirdPersonCamera, true);
-    }
 }
 
 void ThirdPersonControllerScript::StaffKeys()

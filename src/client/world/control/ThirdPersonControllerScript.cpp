@@ -228,10 +228,12 @@ void ThirdPersonControllerScript::OnFrame()
     StaffKeys();
     if (!PlayerInfoClass::isBot) {
         ChooseCamera();
-        Look();
         KeepCameraInside();
+        if (playerManager && playerManager->isVRPlayer)
+            RayCaster();
     }
-    if (freeCameraMode)
+    // A headset's trigger is the left mouse button here: it points and clicks, and does not drag the walk.
+    if (freeCameraMode || (playerManager && playerManager->isVRPlayer))
         return;
     const std::vector<Touch>& touches = Input::Touches();
     if (touches.empty()) {

@@ -3,12 +3,20 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/Widgets.h"
 
+#include "engine/physics/Physics.h"
+
+#include <optional>
+
 class Animator;
 class AnimatorView;
+class CameraLookScript;
+class HeadsetPoseSource;
 class NetworkView;
 class PlayerManager;
 Q_MOC_INCLUDE("engine/animation/Animator.h")
 Q_MOC_INCLUDE("client/world/player/PlayerManager.h")
+Q_MOC_INCLUDE("client/world/control/CameraLookScript.h")
+Q_MOC_INCLUDE("client/world/headset/HeadsetPoseSource.h")
 
 /// Lets the local visitor walk and turn the avatar with the keys and with a press-and-drag control, and walks
 /// automated visitors at random. It drives the avatar's movement parameters, which the player's animator view carries
@@ -34,8 +42,32 @@ class ThirdPersonControllerScript : public Component {
     SCENE_OPTIONAL_OBJECT(GameObject, firstPersonCameraPos)
     SCENE_OPTIONAL_OBJECT(GameObject, freeCamera)
     SCENE_OPTIONAL_OBJECT(GameObject, selfieCamera)
+    /// Where the zoom camera rests (behind the avatar, where the follow camera is) and where it sits for the seated
+    /// view; without them it rests where the template put it.
+    SCENE_OPTIONAL_OBJECT(GameObject, thirdPersonCameraPos)
+    SCENE_OPTIONAL_OBJECT(GameObject, sittingCameraPos)
+    /// The follow camera's settings object, shown when the local player starts.
+    SCENE_OPTIONAL_OBJECT(GameObject, thirdPersonCameraSettings)
+    SCENE_OPTIONAL_OBJECT(GameObject, selfieCameraPos)
+    SCENE_OPTIONAL_OBJECT(GameObject, selfieCameraRNT)
+    /// The mouse look; enabled only on the local player.
+    SCENE_OPTIONAL_REF(CameraLookScript, cameraLookScript)
     SCENE_VALUE(float, sensitivity, 5.0f)
     SCENE_VALUE(float, maxYAngle, 80.0f)
+    // The headset pointer (HeadsetPointer.cpp): a ray from `raycasterGO` along its forward axis, against the layer
+    // "VrRaycastObj"; the right index trigger clicks what it hits. Any of the objects may be left out.
+    /// The headset rig's root, shown only for headset players.
+    SCENE_OPTIONAL_OBJECT(GameObject, cameraRigVR)
+    SCENE_OPTIONAL_OBJECT(GameObject, raycasterGO)
+    /// Shown where the ray hits, hidden while it hits nothing.
+    SCENE_OPTIONAL_OBJECT(GameObject, endPointSphere)
+    /// The beam from the pointer to the hit; the pointer sets its "length" in metres.
+    SCENE_OPTIONAL_OBJECT(GameObject, lineRenderer)
+    /// The left controller's mesh, whose blend shapes pulse with an emoticon.
+    SCENE_OPTIONAL_OBJECT(GameObject, vrLeftControllerMesh)
+    /// Tells when the index trigger is pulled.
+    SCENE_OPTIONAL_REF(HeadsetPoseSource, clickDetector)
+    SCENE_VALUE(float, rayDistance, 10000.0f)
     /// Degrees a second of keyboard turning, over 20.
     SCENE_VALUE(float, rotationSensitivity, 2.0f)
 
@@ -91,13 +123,15 @@ public:
     GameObject presentationWideCameraPos;
     bool playerCameraToPresentationPos = false;
     bool playerCameraToPresentationWidePos = false;
+    static constexpr float kDeskTurn = 200.0f;
     bool freeCameraMode = false;
     /// Where the camera behind the avatar rests, relative to the player; it comes nearer when a wall stands between.
     QVector3D followRestPosition;
     QQuaternion followRestRotation;
     bool followRestKnown = false;
-    /// The look angles in degrees: x the yaw, y the pitch.
-    QVector2D currentRotation;
+    /// The stand-desk view, and the stand's camera anchor that it travels to; the stand's desk sets both.
+    bool playerCameraToBoothDesk = false;
+    GameObject boothDeskCameraPos;
     Q_INVOKABLE void CameraMoveToPrePos();
     Q_INVOKABLE void CameraMoveToScenePos();
     Q_INVOKABLE void CameraMoveToOrgPos();
@@ -105,6 +139,18 @@ public:
     Q_INVOKABLE void ReturnZoomCamNormalPosition();
     /// Which of the rig's cameras the player looks through: "third", "zoom", "free", "selfie" or "gym".
     QString ViewName() const;
+
+    // Headset pointer
+    static constexpr auto kPointerLayerName = "VrRaycastObj";
+    /// Blend-shape weight a second of the controller's emoticon pulse, and how long it holds at full.
+    static constexpr float kPulseRate = 10000.0f;
+    static constexpr float kPulseHold = 0.1f;
+    Ray ray;
+    std::optional<RayHit> hit;
+    /// The name of the object the pointer clicked last; empty before the first click.
+    QString lastPointerClick;
+    /// Casts the pointer's ray, shows where it hits and, when the trigger is pulled in this frame, clicks it.
+    void RayCaster();
 
     Q_INVOKABLE void DanceAnimationOff();
     Q_INVOKABLE void GymAnimationOff();
@@ -147,12 +193,15 @@ private:
     void StartCameras();
     void ChooseCamera();
     void TravelZoomCamera();
-    void Look();
     void KeepCameraInside();
+    /// Shows the microphone model where the player speaks in 2D, except in workshops and domes.
+    void ShowMicrophoneIn2D();
     /// Whether the zoom camera is at the resting place, behind the avatar.
     bool ZoomAtRest() const;
     void SetFreeCamera(bool on);
     void StaffKeys();
+    void PointerClick(const GameObject& target);
+    Routine PulseControllerShape(int shape);
 
     Ref<AnimatorView> animatorView;
     RoutineHandle drag;

@@ -128,7 +128,7 @@ GameObject GateTraveller::CreatePopupAreaInstanceButton(GameObject instanceSelec
     return button;
 }
 
-void GateTraveller::TravelWithinLimit(const QString& target)
+void GateTraveller::TravelWithinLimit(const QString& target, std::function<void()> whenFull)
 {
     if (!PlayerInfoClass::SceneRecord(target)) {
         Log::Warning("The gate leads to area " + target + ", which is not in the world's scene list");
@@ -142,10 +142,10 @@ void GateTraveller::TravelWithinLimit(const QString& target)
         Travel(target);
         return;
     }
-    StartRoutine(CountThenTravel(target, *limit));
+    StartRoutine(CountThenTravel(target, *limit, std::move(whenFull)));
 }
 
-Routine GateTraveller::CountThenTravel(QString target, int limit)
+Routine GateTraveller::CountThenTravel(QString target, int limit, std::function<void()> whenFull)
 {
     auto count = std::make_shared<std::optional<int>>();
     const Ref<APIManager> api = FindComponent<APIManager>();
@@ -155,7 +155,10 @@ Routine GateTraveller::CountThenTravel(QString target, int limit)
         Log::Warning("No backend client is at hand to count the users of area " + target);
     // A count that could not be had lets the user through, as a failed request does.
     if (count->value_or(-1) >= limit) {
-        ToastMessageController::Show(Localized(TextFieldTypes::SocketRoomIsFull), kNoticeSeconds);
+        if (whenFull)
+            whenFull();
+        else
+            ToastMessageController::Show(Localized(TextFieldTypes::SocketRoomIsFull), kNoticeSeconds);
         co_return;
     }
     Travel(target);

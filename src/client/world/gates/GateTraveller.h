@@ -3,6 +3,8 @@
 #include "engine/core/Json.h"
 #include "engine/scene/Component.h"
 
+#include <functional>
+
 /// The local player's passage through gates. A gate is a trigger whose object's name begins with "gate"; the current
 /// area's "gateConnections" says where each leads. Passing one checks the target's person limit and travels there:
 /// the session learns the target and the area left behind, the visit ends, and the start scene brings the user into
@@ -38,7 +40,8 @@ public:
     void JoinRoom(const QString& roomID, const QString& sceneName, const QString& oldRoomID);
     /// Travels to `target` when its person limit lets the user in; an area missing from the world's list gives a
     /// message instead.
-    void TravelWithinLimit(const QString& target);
+    /// Travels unless the area is full; a full area calls `whenFull`, or, without one, says so in a toast.
+    void TravelWithinLimit(const QString& target, std::function<void()> whenFull = {});
     /// Adds a button for the area `roomID`, labelled `buttonName`, to an open area choice; returns it.
     GameObject CreatePopupAreaInstanceButton(GameObject instanceSelector, const QString& buttonName,
                                              const QString& roomID);
@@ -50,6 +53,6 @@ private:
     /// Opens the area choice of a gate whose entry lists `targets`.
     void OpenAreaChoice(const Json& targets);
     Routine AddAreaButton(GameObject popup, QString target);
-    Routine CountThenTravel(QString target, int limit);
+    Routine CountThenTravel(QString target, int limit, std::function<void()> whenFull);
     void Travel(const QString& target);
 };

@@ -7,6 +7,8 @@ Item {
     id: root
 
     readonly property alias panel: panel
+    // Told to a guest of a dynamic room who picks another area.
+    property Item guestWarning
 
     anchors.left: parent.left
     anchors.top: parent.top
@@ -37,6 +39,7 @@ Item {
             panelZoneButtonsParent: list
             areaDescriptionObject: description
             tooltipText: descriptionText
+            guestWarningPanel: root.guestWarning
         }
 
         Column {

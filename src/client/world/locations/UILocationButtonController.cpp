@@ -40,7 +40,8 @@ void UILocationButtonController::Travel(const QString& roomID)
     const Ref<GateTraveller> traveller = player ? player.Get<GateTraveller>() : Ref<GateTraveller>();
     if (PlayerInfoClass::isDynamicRoomSystemActivated) {
         if (PlayerInfoClass::isGuestMode) {
-            Log::Info("Guest cannot leave");
+            Log::Info("<color=orange>Guest cannot leave</color>");
+            ShowExitWarning();
             return;
         }
         PlayerInfoClass::isGuestMode = false;
@@ -52,9 +53,18 @@ void UILocationButtonController::Travel(const QString& roomID)
         return;
     }
     if (traveller)
-        traveller->TravelWithinLimit(roomID);
+        traveller->TravelWithinLimit(roomID, [] {
+            if (PlayerManager* hub = PlayerManager::Local())
+                hub->ShowRoomIsFull();
+        });
     else
         Log::Warning("No local player to travel to area " + roomID);
+}
+
+void UILocationButtonController::ShowExitWarning()
+{
+    if (guestWarningPanel)
+        guestWarningPanel.SetActive(true);
 }
 
 void UI_AreaTooltip::OnPointerEnter(const PointerEvent&)

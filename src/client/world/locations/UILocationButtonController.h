@@ -13,8 +13,13 @@ class UILocationButtonController : public Component {
     SCENE_OBJECT(GameObject, panelZoneButtonsParent)
     SCENE_OPTIONAL_OBJECT(GameObject, areaDescriptionObject)
     SCENE_OPTIONAL_OBJECT(Label, tooltipText)
+    /// The popup "PFB_Panel_Popup_GuestWarning", told to a guest of a dynamic room, who may not leave it.
+    SCENE_OPTIONAL_OBJECT(GameObject, guestWarningPanel)
 
 public:
+    /// Tells a guest that the room cannot be left.
+    void ShowExitWarning();
+
     /// The buttons made, in list order.
     std::vector<GameObject> buttons;
 

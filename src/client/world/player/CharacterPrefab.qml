@@ -39,6 +39,8 @@ Node {
         navMeshGuide: guide
         zoneButtonsPanel: locationList.panel
         playerListAnnouncer: social.playerListAnnouncer
+        vrIconObj: vrIcon
+        socketRoomIsFullPopUp: roomFull
     }
 
     LoadAvatar {
@@ -105,6 +107,30 @@ Node {
         firstPersonCameraPos: eyes
         freeCamera: freeView
         selfieCamera: selfieView
+        thirdPersonCameraPos: restAnchor
+        sittingCameraPos: seatedAnchor
+        cameraLookScript: look
+        cameraRigVR: headsetRig
+        raycasterGO: headsetRig.rayOrigin
+        endPointSphere: headsetRig.endPoint
+        lineRenderer: headsetRig.beam
+        clickDetector: headsetRig.poseSource
+    }
+
+    CameraLookScript {
+        id: look
+
+        enabled: false
+        thirdPersonControllerScript: control
+        playerManager: hub
+    }
+
+    // Shown for headset players only.
+    HeadsetRig {
+        id: headsetRig
+
+        hub: hub
+        nameCanvas: namePlate
     }
 
     UIActionsScript {
@@ -201,6 +227,23 @@ Node {
         fieldOfView: 55
     }
 
+    // Where the zoom camera rests, behind the avatar with the follow camera, and where it looks from a seat: the
+    // seated avatar's eyes, whose own face the zoom camera leaves out while seated.
+    Node {
+        id: restAnchor
+
+        objectName: "ThirdPersonCameraPos"
+        position: followCamera.position
+        eulerRotation: followCamera.eulerRotation
+    }
+    Node {
+        id: seatedAnchor
+
+        objectName: "SittingCameraPos"
+        position: Qt.vector3d(0, 1.2, -0.12)
+        eulerRotation: Qt.vector3d(-6, 0, 0)
+    }
+
     SceneCamera {
         id: followCamera
 
@@ -223,6 +266,8 @@ Node {
 
     // The name over the head, turned to the viewer's camera so that it reads the right way round from anywhere.
     Node {
+        id: namePlate
+
         objectName: "NamePlate"
 
         y: 2.05
@@ -297,6 +342,16 @@ Node {
                     name: "mic_off"
                     visible: false
                     color: Theme.danger
+                }
+
+                Icon {
+                    id: vrIcon
+
+                    objectName: "VRIcon"
+                    name: "view_in_ar"
+                    size: 30
+                    visible: false
+                    color: Theme.mutedText
                 }
 
                 Label {
@@ -412,6 +467,16 @@ Node {
 
         LocationList {
             id: locationList
+
+            guestWarning: guestWarning
+        }
+
+        GuestWarningPopup {
+            id: guestWarning
+        }
+
+        RoomFullPopup {
+            id: roomFull
         }
 
         QuizTool {

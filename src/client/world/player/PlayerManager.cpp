@@ -78,6 +78,7 @@ void PlayerManager::OnStart()
         Log::Error(Object().Name() + " has no network view; its hub stays inert");
         return;
     }
+    StartRig();
 
     if (IsLocal()) {
         Log::Info("My socket id: " + WebSocketClient::SocketID());
@@ -366,20 +367,30 @@ void PlayerManager::UpdateIdle()
     }
 }
 
+bool PlayerManager::StandingStill() const
+{
+    return isIdle && !isWalking && !isTurning && !isSitting && personControllerScript && !Dancing();
+}
+
 void PlayerManager::RandomStandingTopAnimation()
 {
-    const bool busy = personControllerScript && (personControllerScript->isDancing || personControllerScript->isGym);
-    if (!isIdle || busy || !personControllerScript)
+    if (!StandingStill())
         return;
-    personControllerScript->SetInteger("StandingTop", Random::Range(0, kIdlePoseCount));
+    const int pose = Random::Range(0, kIdlePoseCount);
+    personControllerScript->SetInteger("StandingTop", pose);
+    Log::Info("StandingTopAnimation: " + QString::number(pose));
+    CallLater(float(Random::Range(kIdleDelayLow, kPoseDelayHigh)), &PlayerManager::RandomStandingTopAnimation);
 }
 
 void PlayerManager::RandomStandingBottomAnimation()
 {
-    const bool busy = personControllerScript && (personControllerScript->isDancing || personControllerScript->isGym);
-    if (!isIdle || busy || !personControllerScript)
+    if (!StandingStill())
         return;
-    personControllerScript->SetInteger("StandingBottom", Random::Range(0, kIdlePoseCount));
+    const int pose = Random::Range(0, kIdlePoseCount);
+    personControllerScript->SetInteger("StandingBottom", pose);
+    Log::Info("StandingBottomAnimation: " + QString::number(pose));
+    CallLater(float(Random::Range(kIdleDelayLow, kStandingBottomDelayHigh)),
+              &PlayerManager::RandomStandingBottomAnimation);
 }
 
 // The avatar

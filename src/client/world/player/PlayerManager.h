@@ -209,6 +209,7 @@ public:
     bool onDanceArea = false;
     static constexpr int kPoseDelayLow = 10;
     static constexpr int kPoseDelayHigh = 80;
+    /// Standing hips change pose more often than the arms.
     static constexpr int kStandingBottomDelayHigh = 40;
     static constexpr float kStandUpSeconds = 2.0f;
     static constexpr float kSittingDrawSeconds = 7.5f;
@@ -229,7 +230,12 @@ public:
     /// Seats the player on a free seat drawn at random; with none free the player stays standing.
     Q_INVOKABLE void sitOnBasicMode();
     Q_INVOKABLE void standUpDelay() { isSitting = false; }
-    Q_INVOKABLE void zoomCameraLayerDelay() { }
+    /// Draws the own face in the zoom camera again, once the camera has left the seat.
+    Q_INVOKABLE void zoomCameraLayerDelay();
+    /// The drawing tablet whose chair the local player sits on, which implements `DrawingSeat`, and the animator of
+    /// its drawing picture; the tablet sets both when its player sits down, and both are null elsewhere.
+    QPointer<QObject> drawManager;
+    Ref<Animator> drawImageAnimator;
 
     // Microphone
     Q_INVOKABLE void MuteEvent();
@@ -335,6 +341,22 @@ public:
     Q_INVOKABLE REMOTE_CALL void FileSharingRequestAcceptedEvent(QString playerId);
     Q_INVOKABLE REMOTE_CALL void FileSharingRequestDeclineEvent(QString playerId);
 
+    // The headset rig and the room's people (PlayerRigCalls.cpp)
+    /// The participant plays in a headset. Every copy reads it from the player object's creation, which a headset
+    /// session marks; its badge shows beside the name.
+    bool isVRPlayer = false;
+    SCENE_OPTIONAL_OBJECT(GameObject, vrIconObj)
+    /// The popup shown when an area's person limit is reached.
+    SCENE_OPTIONAL_OBJECT(GameObject, socketRoomIsFullPopUp)
+    /// Shows or hides the location list.
+    Q_INVOKABLE void ZoneButtonsOnOff();
+    /// Shows the room-full popup in front of the other panels.
+    void ShowRoomIsFull();
+    /// The creation data that marks a headset player.
+    static constexpr auto kHeadsetMark = "headset";
+    /// Reads the headset mark and switches the rig on for a headset player.
+    void StartRig();
+
     // Travel and leaving
     /// Stores the target area in the session and leaves, so that the start scene reconnects into it.
     void JoinRoom(const QString& roomID, const QString& sceneName, const QString& oldRoomID);
@@ -406,7 +428,12 @@ private:
     void LeaveSeatReach();
     void SitDown(GameObject trigger);
     void ShowDanceButtons(bool shown);
+    /// Standing up from a drawing tablet: the drawing ends, and the tablet's chair goes back to the room.
+    void LeaveDrawing();
+    void SetZoomFaceDrawn(bool drawn);
     bool Dancing() const;
+    /// Still long enough for a standing pose, and in none that a pose would spoil.
+    bool StandingStill() const;
     bool DrawingActive() const;
     void SetAnimatorBool(const QString& name, bool value);
     void SetAnimatorInteger(const QString& name, int value);

@@ -2,13 +2,16 @@
 // the avatar's parameters through the stream.
 
 #include "client/stage/slides/SlideSyncScript.h"
+#include "client/world/Layer.h"
 #include "client/world/control/ThirdPersonControllerScript.h"
 #include "client/world/player/PlayerManager.h"
 #include "client/world/scene/SceneSettings.h"
+#include "client/world/seats/DrawingSeat.h"
 #include "client/world/seats/SeatObjScript.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/render/CameraLens.h"
 #include "engine/scene/Scenes.h"
 
 namespace {
@@ -132,6 +135,7 @@ void PlayerManager::SitDown(GameObject trigger)
     SeatObjScript& seat = *seatObjScript;
     isSitting = true;
     sitAnimStarted = true;
+    SetZoomFaceDrawn(false);
     Object().SetWorldPose(trigger.WorldPose());
     SetAnimatorBool(seat.SeatAnim, true);
     seat.isFull = true;
@@ -166,10 +170,8 @@ void PlayerManager::ButStandClickEvent()
 {
     if (!isSitting)
         return;
-    if (DrawingActive()) {
-        sceneSettings->isDrawingSystemActive = false;
-        DisableDrawAnimation();
-    }
+    if (sceneSettings && sceneSettings->isDrawingSystemEnabled && !isVRPlayer)
+        LeaveDrawing();
     SetAnimatorInteger("SittingTop", 0);
     SetAnimatorInteger("SittingBottom", 0);
     CallLater(kStandUpSeconds, &PlayerManager::standUpDelay);
@@ -205,6 +207,33 @@ void PlayerManager::ShowDanceButtons(bool shown)
 {
     for (const GameObject& button : goDanceTypes)
         Show(button, shown);
+}
+
+void PlayerManager::LeaveDrawing()
+{
+    sceneSettings->isDrawingSystemActive = false;
+    if (DrawingSeat* tablet = dynamic_cast<DrawingSeat*>(drawManager.data()))
+        tablet->HideDrawing();
+    DisableDrawAnimation();
+    if (drawImageAnimator)
+        drawImageAnimator->SetBool("Draw", false);
+    if (DrawingSeat* tablet = dynamic_cast<DrawingSeat*>(drawManager.data()))
+        tablet->ReleaseChair();
+}
+
+void PlayerManager::zoomCameraLayerDelay()
+{
+    SetZoomFaceDrawn(true);
+}
+
+void PlayerManager::SetZoomFaceDrawn(bool drawn)
+{
+    const GameObject zoom = personControllerScript ? personControllerScript->zoomCamera : GameObject();
+    const Ref<CameraLens> lens = zoom ? zoom.Get<CameraLens>() : Ref<CameraLens>();
+    if (!lens)
+        return;
+    const LayerMask face = MaskOf(Layer::LocalFace);
+    lens->cullingMask = drawn ? lens->cullingMask | face : lens->cullingMask & ~face;
 }
 
 // Gestures

@@ -1,6 +1,7 @@
 #include "client/world/scene/SceneController.h"
 
 #include "client/stage/voice/AgoraManager.h"
+#include "client/startup/config/Deployment.h"
 #include "client/startup/session/PlayerInfoClass.h"
 #include "client/world/gates/GateTraveller.h"
 #include "client/world/player/PlayerManager.h"
@@ -88,7 +89,9 @@ void SceneController::InstantiatePlayer(const QString& name)
     }
     Log::Info("<color=magenta>Target gate point : " + point.Name() + "</color>");
     const Ref<SpawnArea> area = point.Get<SpawnArea>();
-    localPlayer = Network::Instantiate(playerTemplate, area ? area->Arrival() : point.WorldPose(), 0);
+    // A headset player's object says so at its creation, so that every client sets up its rig.
+    const Value data = Deployment::form == Deployment::Form::Headset ? Value(PlayerManager::kHeadsetMark) : Value();
+    localPlayer = Network::Instantiate(playerTemplate, area ? area->Arrival() : point.WorldPose(), 0, data);
     if (!localPlayer) {
         Log::Error("The player template " + playerTemplate + " could not be created in the room");
         return;

@@ -154,7 +154,17 @@ struct Heard {
     }
 };
 
-using Notice = std::variant<Refused, Joined, UserJoined, UserOffline, Left, RoleChanged, Heard>;
+/// Sent once a link is let in: the secret with which a video link of the same client joins it (`VideoWire::Hello`).
+struct VideoTicket {
+    QByteArray ticket;
+    template <class A>
+    void Fields(A& a)
+    {
+        a(ticket);
+    }
+};
+
+using Notice = std::variant<Refused, Joined, UserJoined, UserOffline, Left, RoleChanged, Heard, VideoTicket>;
 
 /// A role byte from the wire, or nothing when it names no role.
 inline std::optional<Role> RoleOf(quint8 byte)
