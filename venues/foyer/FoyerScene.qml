@@ -311,6 +311,8 @@ Venue {
             glow: 0.3
         }
     }
+    FoyerCharacters {
+    }
     Node {
         objectName: "CharacterSpot_1"
         position: Qt.vector3d(-6, 0, 0.5)

@@ -233,6 +233,8 @@ public:
     /// Saves the session's avatar with `lod`, the snapshot's PNG bytes, then stores the snapshot and returns to the
     /// start scene. A failed save leaves the snapshot inline in the description and the user where they are.
     Routine UpdateAvatar(QByteArray lod);
+    /// The backend refused the avatar, or could not be reached; the maker lets the user try again.
+    Q_SIGNAL void avatarSaveFailed();
     /// Stores a snapshot given as base64 text; `action` gets the stored picture's link, or the empty text on failure.
     Routine HandleAvatarLOD(QString base64, TextAction action);
     /// `action` gets the user's snapshot link, or the request's error text on failure.
