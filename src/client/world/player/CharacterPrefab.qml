@@ -73,6 +73,17 @@ Node {
         playerManager: hub
     }
 
+    // The drawing chairs' way to the whiteboard, in scenes that have one.
+    DrawManager {
+        id: drawing
+
+        playerManager: hub
+        panelQuickActions: quickActions
+        drawImageAnimator: drawTablet.tablet
+        uiParent: ui
+        uiNotif: social.notices
+    }
+
     PlayerInterestGroupController {
         playerManager: hub
     }
@@ -477,6 +488,12 @@ Node {
 
         RoomFullPopup {
             id: roomFull
+        }
+
+        DrawTablet {
+            id: drawTablet
+
+            drawManager: drawing
         }
 
         QuizTool {
