@@ -3,6 +3,7 @@
 #include "services/backend/AvatarStorage.h"
 #include "services/backend/IDCards.h"
 #include "services/backend/Quiz.h"
+#include "services/backend/Recordings.h"
 #include "services/content/ContentShelf.h"
 #include "services/core/SampleEvent.h"
 #include "services/core/Secrets.h"
@@ -69,6 +70,7 @@ Services::Services(const QString& dataFolder, const QString& contentFolder) : fo
     IDCards::Register(backend, *store);
     Quiz::Register(backend, *store);
     MakeFileShare();
+    Recordings::Register(backend, *store);
     channel = std::make_unique<Channel>(channelServer, *store);
     ServeContent();
 }
@@ -206,7 +208,8 @@ QString Services::WriteDeployment(quint16 backendPort, quint16 channelPort, quin
           {"AwsSecretAccessKey", storageAccount.secretAccessKey.toStdString()},
           {"Awspdfsharelink", storageBase + kSlideBucket + "/"},
           {"livePortalServiceURL", backendBase + "portal"},
-          {"fileShareHost", backendBase}}},
+          {"fileShareHost", backendBase},
+          {"cloudRecordServerURL", backendBase + "qor/phpserver"}}},
     };
     // Without an FTP server here the deployment offers no file sharing.
     if (ftpPort) {

@@ -72,6 +72,17 @@ Venue {
             objectName: "SpeakingArea_1"
             position: Qt.vector3d(-3.8, 0.6, -11.2)
 
+            SpeakingAreas {
+                voiceTrigger: lecternArea
+            }
+            BoxCollider {
+                id: lecternArea
+
+                isTrigger: true
+                size: Qt.vector3d(2.2, 2.4, 2.2)
+                center: Qt.vector3d(0, 1.2, 0.6)
+            }
+
             Block {
                 y: 0.55
                 size: Qt.vector3d(0.8, 1.1, 0.55)
@@ -89,6 +100,18 @@ Venue {
         Node {
             objectName: "SpeakingArea_2"
             position: Qt.vector3d(4.5, 0, -7.6)
+
+            SpeakingAreas {
+                voiceTrigger: microphoneArea
+            }
+            CylinderCollider {
+                id: microphoneArea
+
+                isTrigger: true
+                radius: 0.9
+                height: 2.4
+                center: Qt.vector3d(0, 1.2, 0)
+            }
 
             Disc {
                 radius: 0.9

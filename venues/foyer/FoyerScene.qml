@@ -241,6 +241,32 @@ Venue {
     Node {
         objectName: "SilentZone"
         position: Qt.vector3d(-10, 0, -7.5)
+        GameObject.tag: "SilentZoneTrigger"
+
+        SilentZoneTrigger {
+            silentZoneIndex: 1
+        }
+        CylinderCollider {
+            isTrigger: true
+            radius: 2.6
+            height: 2.4
+            center: Qt.vector3d(0, 1.2, 0)
+        }
+        // A marker that bobs over the quiet corner, so that it reads as a place apart from afar.
+        Node {
+            y: 2.9
+            eulerRotation.x: -90
+
+            SilenZoneIndicatorAnim {
+                curve: Curve {
+                    keys: [Qt.point(0, 0), Qt.point(0.5, 0.5), Qt.point(1, 1)]
+                }
+            }
+            Ball {
+                radius: 0.18
+                color: "#457B9D"
+            }
+        }
 
         Disc {
             radius: 2.6

@@ -55,8 +55,21 @@ Venue {
         }
     }
 
+    workshopZone: workshopArea
+
     Node {
+        id: workshopArea
+
         objectName: "WorkshopArea"
+
+        WorkshopModeCollider {
+        }
+        CylinderCollider {
+            isTrigger: true
+            radius: 5.2
+            height: 2.4
+            center: Qt.vector3d(0, 1.2, 0)
+        }
 
         Disc {
             radius: 5.2

@@ -311,6 +311,27 @@ public:
     /// In a world: sends the session's whole list, when it holds one for the signed-in user.
     void UploadAchievements();
 
+    // ---------------------------------------------------------------------------------------------------------------
+    // Voice recordings of a presentation (recording/VoiceRecording.cpp). Each names the recording by the world, the
+    // scene and the local hub's current voice channel; only the local player's copy asks.
+    // ---------------------------------------------------------------------------------------------------------------
+    /// `channel` names the recorded channel; empty means the one the local hub is in now.
+    using FlagAction = std::function<void(bool)>;
+    /// `action` hears whether the backend records the channel now; it is not called when the question fails.
+    Routine IsAgoraVoiceRecording(FlagAction action, QString channel = {});
+    /// `started`, when given, hears whether the backend said that it started recording.
+    Routine AgoraStartVoiceRecording(QString choosenLanguage, FlagAction started = {});
+    Routine UpdateAgoraRecordingParticipants(QStringList participantsList, QString channel = {});
+    /// Stops the recording; the backend hears everybody present now, then those of `voiceRecordParticipantsList`.
+    /// `stopped`, when given, hears whether the backend said that it stopped one.
+    Routine AgoraStopVoiceRecording(QStringList voiceRecordParticipantsList, QString channel = {},
+                                    FlagAction stopped = {});
+    /// The account ids of the players in the local hub's list, each once, then the own one.
+    QStringList RecordingParticipants() const;
+    /// A list of ids as the backend takes it: a JSON array without blanks.
+    static QString ParticipantsText(const QStringList& participants);
+    QString RecordingChannel(const QString& named) const;
+
     /// Raised with the application's own version as a start scene opens; the version labels listen to it.
     static LocalAppVersionEvent& onLocalAppVersionRead();
 

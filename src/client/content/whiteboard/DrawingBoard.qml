@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import QtQuick3D
 import Quorlin
@@ -515,6 +513,15 @@ Node {
                     Repeater {
                         model: [["gesture", "Serbest", "Free"], ["height", "Dikey", "Straight up"], ["horizontal_rule", "Yatay", "Straight across"], ["timeline", "Köşeli uçlar", "Square ends"]]
 
+                        // The board is reached from the repeater, not from inside its delegates.
+                        onItemAdded: (index, item) => {
+                            item.chosen = Qt.binding(() => system.penStroke.toolId === index);
+                            item.clicked.connect(() => {
+                                    system.penStroke.setToolId(index);
+                                    system.handler.toggleSubGroup2(false);
+                                });
+                        }
+
                         BoardButton {
                             required property var modelData
                             required property int index
@@ -524,11 +531,6 @@ Node {
                             height: 42
                             icon: modelData[0]
                             tip: Language.pick(modelData[1], modelData[2])
-                            chosen: system.penStroke.toolId === index
-                            onClicked: {
-                                system.penStroke.setToolId(index);
-                                system.handler.toggleSubGroup2(false);
-                            }
                         }
                     }
                 }
@@ -564,6 +566,7 @@ Node {
 
                         Repeater {
                             model: system.palette
+                            onItemAdded: (index, item) => item.clicked.connect(() => system.handler.ToolContentClickEvent(item.content))
 
                             ColorSwatch {
                                 id: penSwatch
@@ -573,7 +576,6 @@ Node {
                                 objectName: "Colour_" + modelData[1]
                                 swatch: modelData[0]
                                 tip: modelData[1]
-                                onClicked: system.handler.ToolContentClickEvent(penSwatch.content)
                             }
                         }
                     }
@@ -582,6 +584,7 @@ Node {
 
                         Repeater {
                             model: system.palette.slice(1, 7)
+                            onItemAdded: (index, item) => item.clicked.connect(() => system.handler.ToolContentClickEvent(item.content))
 
                             ColorSwatch {
                                 id: markerSwatch
@@ -591,7 +594,6 @@ Node {
                                 objectName: "Marker_" + modelData[1]
                                 swatch: modelData[0]
                                 tip: modelData[1]
-                                onClicked: system.handler.ToolContentClickEvent(markerSwatch.content)
                             }
                         }
                     }
@@ -600,6 +602,7 @@ Node {
 
                         Repeater {
                             model: system.fills
+                            onItemAdded: (index, item) => item.clicked.connect(() => system.handler.ToolContentClickEvent(item.content))
 
                             ColorSwatch {
                                 id: fillSwatch
@@ -609,7 +612,6 @@ Node {
                                 objectName: "Fill_" + modelData[1]
                                 swatch: modelData[0]
                                 tip: modelData[1]
-                                onClicked: system.handler.ToolContentClickEvent(fillSwatch.content)
                             }
                         }
                     }
@@ -618,6 +620,7 @@ Node {
 
                         Repeater {
                             model: system.stamps
+                            onItemAdded: (index, item) => item.clicked.connect(() => system.handler.ToolContentClickEvent(item.content))
 
                             ColorSwatch {
                                 id: stampSwatch
@@ -628,7 +631,6 @@ Node {
                                 stamp: modelData[0]
                                 swatch: modelData[1]
                                 tip: modelData[2]
-                                onClicked: system.handler.ToolContentClickEvent(stampSwatch.content)
                             }
                         }
                     }

@@ -62,6 +62,8 @@ void PresentationManager::OnStart()
         return;
     FindLocalObjects();
     CreateButtons();
+    if (playerManager->playerUI)
+        recordingStatusObj = playerManager->playerUI.FindChild("RecordingStatus");
     if (panelQuickActionsObj) {
         prensentationCountDownObject = panelQuickActionsObj.FindChild("PresentationCountDown");
         presentationTime = panelQuickActionsObj.FindChild("PresentationTime");
@@ -182,6 +184,7 @@ void PresentationManager::AnnouncerQuestionYes()
     if (sceneSettings->isQuestionToolEnabled && goOpenQtool)
         goOpenQtool.SetActive(true);
 
+    ShowRecordingButtons();
     Announce("AnnouncerOnScene");
     WebSocketClient::PublishAnnouncerInfo("YES");
 
@@ -221,6 +224,9 @@ void PresentationManager::RefreshPlayerLists()
 
 void PresentationManager::StopPresentingButton()
 {
+    // A running recording ends with the presentation, which the presenter confirms first.
+    if (slideSyncScript && slideSyncScript->voiceRecordingOn && OpenRecordingPopup(kLeftPresentPopup))
+        return;
     LeftTobePresenter();
 }
 
@@ -238,6 +244,7 @@ void PresentationManager::LeftTobePresenter()
     CallLater(kTriggerRearmSeconds, &PresentationManager::AnnouncerTrigerObjectActivate);
     announcerChannelJoined = false;
     CloseQuizTool();
+    EndRecordingsOnLeave();
 
     if (slideSyncScript && slideSyncScript->slideModeOn != 0) {
         HideSlideControls();
@@ -335,6 +342,7 @@ void PresentationManager::OnFrame()
         AllSilentSpeakingSwitch();
     WorkshopBlocker();
     PresenterCountdown();
+    VoiceRecordingFrame();
 }
 
 void PresentationManager::LayOut()

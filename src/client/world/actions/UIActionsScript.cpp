@@ -1,5 +1,7 @@
 #include "client/world/actions/UIActionsScript.h"
 
+#include "client/stage/presenter/PresentationManager.h"
+#include "client/stage/recording/CloudRecordController.h"
 #include "client/stage/voice/AgoraManager.h"
 #include "client/startup/language/LanguageDB.h"
 #include "client/startup/language/LanguageSelectorObject.h"
@@ -135,14 +137,25 @@ void UIActionsScript::CreateButtons()
     goThirdPersonCam = CreateButton(
         "BTN_ThirdPersonCam", "person", Tip(int(Text::ThirdPersonCamera_Text)),
         [control] { control->CameraMoveToOrgPos(); }, false);
-    goAgoraRecordStart =
-        CreateButton("BTN_AgoraRecordStart", "mic_external_on", Tip(int(Text::StartAgoraRecord_Text)), nullptr, false);
-    goAgoraRecordEnd =
-        CreateButton("BTN_AgoraRecordStop", "mic_external_off", Tip(int(Text::StopAgoraRecord_Text)), nullptr, false);
+    // The recording buttons: the presenter controller's popups and the cloud recorder, both added after this bar.
+    const auto openPopup = [hub](const QString& name) {
+        return [hub, name] {
+            if (hub->presentationManager)
+                hub->presentationManager->OpenRecordingPopup(name);
+        };
+    };
+    const auto cloudRecord = [hub] {
+        if (const Ref<CloudRecordController> recorder = hub->Object().Get<CloudRecordController>())
+            recorder->HandleStartStopEduRecord();
+    };
+    goAgoraRecordStart = CreateButton("BTN_AgoraRecordStart", "mic_external_on", Tip(int(Text::StartAgoraRecord_Text)),
+                                      openPopup(PresentationManager::kStartPopup), false);
+    goAgoraRecordEnd = CreateButton("BTN_AgoraRecordStop", "mic_external_off", Tip(int(Text::StopAgoraRecord_Text)),
+                                    openPopup(PresentationManager::kStopPopup), false);
     goVudOzazuRecordStart = CreateButton("BTN_EduClourRecortStart", "radio_button_checked",
-                                         Tip(int(Text::VudOzazuRecordStartBtn_Text)), nullptr, false);
+                                         Tip(int(Text::VudOzazuRecordStartBtn_Text)), cloudRecord, false);
     goVudOzazuRecordStop = CreateButton("BTN_EduClourRecortStop", "stop_circle",
-                                        Tip(int(Text::VudOzazuRecordStopBtn_Text)), nullptr, false);
+                                        Tip(int(Text::VudOzazuRecordStopBtn_Text)), cloudRecord, false);
     goTakeSelfie = CreateButton(
         "BTN_TakeSelfie", "photo_camera", Tip(int(Text::SelfieTakePhoto_Text)), [this] { TakeSelfie(); }, false);
     goSelfieBack = CreateButton(

@@ -38,6 +38,7 @@ Node {
         notificationContent: social.notices
         navMeshGuide: guide
         zoneButtonsPanel: locationList.panel
+        adminPanelBtn: adminPanel.button
         playerListAnnouncer: social.playerListAnnouncer
         vrIconObj: vrIcon
         socketRoomIsFullPopUp: roomFull
@@ -86,6 +87,12 @@ Node {
 
     PlayerInterestGroupController {
         playerManager: hub
+    }
+
+    // The interpreters' two channel buttons in the quick-action bar.
+    TranslatorsScript {
+        playerManager: hub
+        panelQuickActionsObj: quickActions
     }
 
     // Voices in 3D fade from full at arm's length to nothing across a room.
@@ -494,6 +501,19 @@ Node {
             id: drawTablet
 
             drawManager: drawing
+        }
+
+        AdminPanel {
+            id: adminPanel
+
+            hub: hub
+            players: social.playerListScript
+        }
+
+        RecordingSign {
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.top: parent.top
+            anchors.topMargin: Theme.gap
         }
 
         QuizTool {

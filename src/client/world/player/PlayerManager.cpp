@@ -169,6 +169,7 @@ void PlayerManager::StartLocal()
     if (basicMode)
         sitOnBasicMode();
     userPrivilege = RoleText(PlayerInfoClass::privilege);
+    AddCloudRecorder();
 }
 
 bool PlayerManager::SceneIs(std::initializer_list<int> kinds) const
@@ -210,6 +211,7 @@ void PlayerManager::OnFrame()
         ApplyMicrophoneOnConnect();
         colliderTimer = std::min(colliderTimer + Time::Delta(), kColliderTimerLimit);
         UpdateIdle();
+        UpdateVoiceAreas();
     } else if (emoticonParentObj) {
         emoticonParentObj.SetActive(bool(avatar));
     }

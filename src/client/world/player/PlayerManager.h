@@ -341,6 +341,25 @@ public:
     Q_INVOKABLE REMOTE_CALL void FileSharingRequestAcceptedEvent(QString playerId);
     Q_INVOKABLE REMOTE_CALL void FileSharingRequestDeclineEvent(QString playerId);
 
+    // Voice areas (PlayerVoiceZones.cpp): the zones set the flags, and the local hub switches the voice channel once
+    // its player has stood on one side of an area's edge for `kAreaDwellSeconds`.
+    static constexpr float kAreaDwellSeconds = 2;
+    bool onSpeakingArea = false;
+    bool onAllSilentMode = false;
+    bool onWorkshopArea = false;
+    /// The side of the last dwell switch: an area's own channel, or the scene's.
+    bool connectedPrivateChannel = false;
+    bool connectedGeneralChannel = false;
+    /// The speaking area the player stands in, which is also its channel's name.
+    QString speakingAreaName;
+    float speakingAreaTimer = 0;
+    float generalAreaTimer = 0;
+    void AgoraJoinSpeakingAreaPhase1();
+    void AgoraJoinGeneralAreaPhase1();
+
+    // Moderation panel (PlayerModeration.cpp)
+    /// Tells the moderator who banned a participant that the ban went out.
+    void PlayerBannedNotification(const QString& bannedPlayerName);
     // The headset rig and the room's people (PlayerRigCalls.cpp)
     /// The participant plays in a headset. Every copy reads it from the player object's creation, which a headset
     /// session marks; its badge shows beside the name.
@@ -423,6 +442,13 @@ private:
     bool SenderMay(RoleControl control) const;
     std::vector<GameObject> RoleIcons() const;
     void ForwardAnimatorParameter(const QString& name);
+    // Voice areas
+    void UpdateVoiceAreas();
+    void VoiceZoneEnter(GameObject other);
+    void VoiceZoneExit(GameObject other);
+    void SetAmbientMusicVolume(float volume);
+    /// In scenes with cloud recording, the local player gets the recorder.
+    void AddCloudRecorder();
     // Sitting
     void SeatInReach(GameObject trigger);
     void LeaveSeatReach();

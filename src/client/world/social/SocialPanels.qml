@@ -16,6 +16,7 @@ Item {
     readonly property Item chatOpener: chatOpener
     // The stage shows this while the user presents.
     readonly property Item playerListAnnouncer: listeners
+    readonly property PlayerListScript playerListScript: playerListScript
 
     anchors.fill: parent
 
@@ -72,6 +73,8 @@ Item {
         color: Theme.glass
 
         PlayerListScript {
+            id: playerListScript
+
             localPlayerManager: root.hub
             userListContent: list.content
             listContent: playerList.content
