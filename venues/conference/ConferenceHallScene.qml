@@ -130,28 +130,7 @@ Venue {
         }
     }
 
-    Repeater3D {
-        model: [-5.2, 5.2]
-
-        Node {
-            required property real modelData
-            required property int index
-
-            objectName: "Hologram_" + (index + 1)
-            position: Qt.vector3d(modelData, 0.6, -11.8)
-
-            Disc {
-                radius: 0.6
-                thickness: 0.1
-                color: "#2B2D42"
-            }
-            Post {
-                y: 0.1
-                radius: 0.35
-                height: 1.9
-                color: "#9BF6FF"
-            }
-        }
+    HallHolograms {
     }
 
     Sign {
@@ -214,16 +193,19 @@ Venue {
         clipFar: 500
     }
 
-    Plant {
+    LodPlant {
         position: Qt.vector3d(-11, 0, -13.5)
         size: 1.2
     }
-    Plant {
+    LodPlant {
         position: Qt.vector3d(11, 0, 13.5)
         size: 1.2
     }
-    Plant {
+    LodPlant {
         position: Qt.vector3d(-11, 0, 13.5)
+    }
+    HallPlant {
+        position: Qt.vector3d(11, 0, -13.5)
     }
 
     HallAchievements {

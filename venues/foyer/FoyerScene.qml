@@ -121,15 +121,18 @@ Venue {
         }
     }
 
-    Sign {
-        objectName: "NoteBoard"
-        position: Qt.vector3d(0, 0, -12.6)
-        text: "Notes"
-        color: "#F4E1C1"
-        textColor: "#6B4F2C"
-        width: 3
-        boardHeight: 1.6
-        lift: 1.6
+    // Two note boards under the welcome banner, each holding one visitor's note at a time.
+    NoteBoard {
+        objectName: "NoteBoard_1"
+        viewId: 63
+        position: Qt.vector3d(-1.05, 0, -12.35)
+        width: 1.6
+    }
+    NoteBoard {
+        objectName: "NoteBoard_2"
+        viewId: 64
+        position: Qt.vector3d(1.05, 0, -12.35)
+        width: 1.6
     }
 
     Node {
@@ -186,6 +189,15 @@ Venue {
         position: Qt.vector3d(9, 0, 5)
         // Its sign faces the dance floor.
         eulerRotation.y: 200
+
+        // Standing by the showcase shows the buy button.
+        BoxCollider {
+            isTrigger: true
+            center: Qt.vector3d(0, 1, 0)
+            size: Qt.vector3d(4, 2, 4)
+        }
+        NftHolderScript {
+        }
 
         Post {
             radius: 0.9

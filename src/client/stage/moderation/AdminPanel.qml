@@ -2,30 +2,15 @@ import QtQuick
 import Quorlin
 
 // The staff's moderation panel over the right side of the screen: tools for everybody at the top, then a row for
-// every other participant. Its button sits beside the microphone; the hub shows it for the staff roles.
+// every other participant. The side panels' switch opens it; the hub shows that switch for the staff roles.
 Item {
     id: root
 
     required property PlayerManager hub
     required property PlayerListScript players
-    readonly property alias button: opener
     readonly property alias panel: panel
 
     anchors.fill: parent
-
-    IconButton {
-        id: opener
-
-        objectName: "BTN_AdminPanel"
-        x: Theme.gap + Theme.controlHeight + Theme.gap
-        y: parent.height - height - Theme.gap
-        width: Theme.controlHeight
-        height: Theme.controlHeight
-        visible: false
-        sprite: "icon:admin_panel_settings"
-        tipKey: TextFieldTypes.UIPrefab_AdminPanelBtn
-        onClicked: manager.TogglePanel()
-    }
 
     Panel {
         id: panel
