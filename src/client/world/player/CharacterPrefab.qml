@@ -586,5 +586,12 @@ Node {
             anchors.top: parent.top
             anchors.topMargin: Theme.gap
         }
+
+        QuizTool {
+            hub: hub
+        }
+
+        FileSharePanels {
+        }
     }
 }
