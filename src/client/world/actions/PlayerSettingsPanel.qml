@@ -141,5 +141,15 @@ Panel {
                 color: Theme.mutedText
             }
         }
+        Button {
+            id: allSettings
+
+            objectName: "BTN_OpenSettingsMenu"
+            width: parent.width
+            kind: Button.Secondary
+            sprite: "icon:tune"
+            text: Language.pick("Tüm ayarlar", "All settings")
+            onClicked: allSettings.companion.OpenSettingsMenu()
+        }
     }
 }

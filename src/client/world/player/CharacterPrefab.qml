@@ -166,6 +166,7 @@ Node {
             id: musicSource
 
             spatial: false
+            volumeParameter: "MusicVol"
         }
     }
     Node {
