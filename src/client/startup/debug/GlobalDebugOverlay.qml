@@ -3,7 +3,8 @@ import QtQuick3D
 import Quorlin
 
 // The developer's overlay over every screen: a small "?" in the top-left corner opens the collected lines with the
-// live frame figures above them. It outlives the scene that made it, so nothing here binds to anything.
+// live frame figures above them. It outlives the scene that made it, whose bindings go with that scene, so it is
+// worked from C++ and its places are fixed when it is made.
 Node {
     objectName: "GlobalDebug"
 
@@ -17,14 +18,17 @@ Node {
     }
 
     ScreenCanvas {
+        id: canvas
+
         sortingOrder: Theme.toastOrder + 50
 
         Button {
             id: showButton
 
             objectName: "BTN_Debug"
-            x: 6
-            y: 6
+            // The top edge's middle is free on every screen.
+            x: (canvas.width - width) / 2
+            y: 2
             implicitWidth: 26
             implicitHeight: 26
             radius: 13
@@ -39,8 +43,8 @@ Node {
             id: panel
 
             objectName: "DebugPanel"
-            x: 6
-            y: 38
+            x: (canvas.width - width) / 2
+            y: 32
             width: 400
             height: 400
             color: "#F51C1D3F"

@@ -28,6 +28,8 @@ SettingRow {
         Label {
             id: keyName
 
+            objectName: "KeyName"
+
             anchors.centerIn: parent
             strong: true
             size: 15
