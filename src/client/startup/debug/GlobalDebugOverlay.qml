@@ -18,17 +18,16 @@ Node {
     }
 
     ScreenCanvas {
-        id: canvas
-
         sortingOrder: Theme.toastOrder + 50
 
         Button {
             id: showButton
 
             objectName: "BTN_Debug"
-            // The top edge's middle is free on every screen.
-            x: (canvas.width - width) / 2
-            y: 2
+            // The top edge's middle is free on every screen. Anchors hold without the bindings of the scene.
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.top: parent.top
+            anchors.topMargin: 2
             implicitWidth: 26
             implicitHeight: 26
             radius: 13
@@ -43,8 +42,9 @@ Node {
             id: panel
 
             objectName: "DebugPanel"
-            x: (canvas.width - width) / 2
-            y: 32
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.top: parent.top
+            anchors.topMargin: 32
             width: 400
             height: 400
             color: "#F51C1D3F"
