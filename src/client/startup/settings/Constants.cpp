@@ -10,6 +10,8 @@ QString InputValue::Name(ButtonType type)
     return QMetaEnum::fromType<ButtonType>().valueToKey(int(type));
 }
 
+const std::vector<int>& Constants::AVAILABLE_KEYS = KeyCode::Available();
+
 Constants::ButtonMap Constants::BUTTON_MAP = Constants::DefaultButtonMap();
 
 Constants::ButtonMap Constants::DefaultButtonMap()

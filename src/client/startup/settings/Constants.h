@@ -3,6 +3,7 @@
 #include "client/startup/settings/InputValue.h"
 
 #include <map>
+#include <vector>
 
 /// The player's control settings for the whole process: the camera sensitivity, the vertical inversion of the
 /// mouse look and the key of each input action. The settings menu edits and stores them; the movement and the look
@@ -18,6 +19,8 @@ struct Constants {
     static inline float CAMERA_SENSITIVITY = 1;
     static inline bool INVERT_Y_DIRECTION = false;
     static ButtonMap BUTTON_MAP;
+    /// The key codes that can be bound, in the order the settings offer them.
+    static const std::vector<int>& AVAILABLE_KEYS;
 
     static ButtonMap DefaultButtonMap();
 

@@ -19,7 +19,7 @@ float SettingPanel_Control::SliderPositionOf(float v)
 
 QString SettingPanel_Control::Shown(float sensitivity)
 {
-    return QString::number(sensitivity, 'f', 2);
+    return QString::number(sensitivity, 'f', floatFormat);
 }
 
 void SettingPanel_Control::LoadSettings()

@@ -18,6 +18,8 @@ public:
     static constexpr float kSliderLow = 1;
     static constexpr float kSliderMiddle = 5;
     static constexpr float kSliderHigh = 10;
+    /// Decimals of the shown sensitivity.
+    static constexpr int floatFormat = 2;
 
     /// The sensitivity at a slider position, and the position of a sensitivity.
     static float SensitivityAt(float sliderPosition);

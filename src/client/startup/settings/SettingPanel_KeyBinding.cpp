@@ -98,6 +98,15 @@ Routine SettingPanel_KeyBinding::WaitForKey(InputValue::ButtonType buttonType)
     currentChangingUnit = nullptr;
 }
 
+namespace {
+
+bool Bindable(int code)
+{
+    return std::ranges::find(Constants::AVAILABLE_KEYS, code) != Constants::AVAILABLE_KEYS.end();
+}
+
+} // namespace
+
 void SettingPanel_KeyBinding::OnFrame()
 {
     if (!waitForKeyInput)
@@ -108,7 +117,7 @@ void SettingPanel_KeyBinding::OnFrame()
             return;
         }
         const std::optional<int> code = KeyCode::FromKey(key);
-        if (code && KeyCode::IsAvailable(*code)) {
+        if (code && Bindable(*code)) {
             newKey = *code;
             waitForKeyInput = false;
             return;
@@ -116,7 +125,7 @@ void SettingPanel_KeyBinding::OnFrame()
     }
     for (int i = 0; i <= KeyCode::Mouse6 - KeyCode::Mouse0; ++i) {
         const int code = KeyCode::Mouse0 + i;
-        if (KeyCode::Down(code) && KeyCode::IsAvailable(code)) {
+        if (KeyCode::Down(code) && Bindable(code)) {
             newKey = code;
             waitForKeyInput = false;
             return;
