@@ -26,6 +26,9 @@ Scene {
     property SceneSettings settings: SceneSettings {
         voiceSystem: SceneSettings.VOICE_SYSTEM.AGORA
     }
+    // The voice zones that the scene controller switches on when the venue's settings ask for them.
+    property Node allSilentZone: null
+    property Node workshopZone: null
 
     environment: SceneEnvironment {
         backgroundMode: SceneEnvironment.Color
@@ -279,6 +282,8 @@ Scene {
 
         SceneController {
             sceneSettings: venue.settings
+            allSilentModeCollider: venue.allSilentZone
+            workshopModeCollider: venue.workshopZone
         }
         CoroutineQueueActive {
         }
