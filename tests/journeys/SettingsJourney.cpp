@@ -53,8 +53,9 @@ void OpenSettingsMenu(Client& client)
 } // namespace
 
 // A visitor opens the settings from the corner of the world: she turns the sensitivity up, walks forward with I
-// instead of W, halves the music and asks for an 800 × 600 window. After a restart all of it holds: the window opens
-// at that size, W no longer walks and I does, she turns three times as fast, and the music stays at half.
+// instead of W, halves the music, asks for an 800 × 600 window and the performance mode. After a restart all of it
+// holds: the window opens at that size in that mode, W no longer walks and I does, she turns three times as fast, and
+// the music stays at half.
 TEST(journey, settings)
 {
     LocalServices services;
@@ -101,6 +102,8 @@ TEST(journey, settings)
     ada.Click("Option3");
     ada.Click("DropDisplayMode");
     ada.Click("Option2");
+    ada.Click("DropQuality");
+    ada.Click("Option1");
     ada.Picture("graphics");
     // Nothing takes effect before apply.
     EXPECT_EQ(Settings(ada).at("sensitivity").get<float>(), 1);
@@ -110,6 +113,8 @@ TEST(journey, settings)
         return window.at("width") == 800 && window.at("height") == 600;
     });
     EXPECT_EQ(Settings(ada).at("keys").at("playerForward"), 105);
+    EXPECT_EQ(Settings(ada).at("quality"), 2);
+    EXPECT_TRUE(ada.Property("TogglePerformanceMode", "checked").get<bool>());
     EXPECT_NEAR(TurnRate(ada, Qt::Key_D), 3 * usualTurn, 0.2 * 3 * usualTurn);
     ada.Click("BTN_CloseSettingsMenu");
     ada.WaitUntilGone("SettingsMenu");
@@ -138,6 +143,7 @@ TEST(journey, settings)
 
     EXPECT_LT(Walked(ada, Qt::Key_W), 0.05f);
     EXPECT_GT(Walked(ada, Qt::Key_I), 0.3f);
+    EXPECT_EQ(Settings(ada).at("quality"), 2);
     EXPECT_NEAR(TurnRate(ada, Qt::Key_D), 3 * usualTurn, 0.2 * 3 * usualTurn);
     ada.Picture("world-after-restart");
 }

@@ -7,6 +7,7 @@
 #include "client/startup/settings/SettingPanel_KeyBinding.h"
 #include "engine/device/Preferences.h"
 #include "engine/media/SoundMixer.h"
+#include "engine/render/RenderQuality.h"
 #include "engine/render/Screen.h"
 #include "support/SceneTest.h"
 #include "support/User.h"
@@ -272,14 +273,21 @@ TEST_F(Settings, GraphicsApplyResizesTheWindowAndKeepsTheChoiceForTheNextStart)
     Dropdown(Find("DropDisplayMode")).SetValue(2);
     graphics.OnFullscreenChange();
     EXPECT_EQ(graphics.fullscreenOption, Screen::Windowed);
+    Dropdown(Find("DropQuality")).SetValue(1);
+    graphics.OnQualityChange();
     Click("BTN_SettingsApply");
     Step(2);
     EXPECT_EQ(Screen::Size(), QVector2D(800, 600));
     EXPECT_EQ(Preferences::GetInt("Screen/Mode", -1), Screen::Windowed);
+    EXPECT_EQ(RenderQuality::CurrentLevel(), RenderQuality::Performance);
+    EXPECT_EQ(Preferences::GetInt("GraphicMode", -1), RenderQuality::Performance);
 
     Click("BTN_SettingsDefault");
     EXPECT_EQ(Dropdown(Find("DropResolution")).Value(), 1);
     EXPECT_EQ(Dropdown(Find("DropDisplayMode")).Value(), 0);
+    EXPECT_EQ(Dropdown(Find("DropQuality")).Value(), 0);
+    EXPECT_EQ(RenderQuality::CurrentLevel(), RenderQuality::Performance);
+    RenderQuality::SetLevel(RenderQuality::Authored);
     EXPECT_EQ(Screen::Size(), QVector2D(800, 600));
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/media/SoundMixer.h"
+#include "engine/render/RenderQuality.h"
 #include "engine/render/Screen.h"
 
 #include <QQuickWindow>
@@ -25,6 +26,7 @@ Json Settings(const Json&)
         {"keys", keys},
         {"musicVolume", SoundMixer::Instance().GetFloat("MusicVol")},
         {"window", {{"width", window.width()}, {"height", window.height()}, {"mode", Screen::CurrentMode()}}},
+        {"quality", RenderQuality::CurrentLevel()},
         {"time", Time::Now()},
     };
     if (const PlayerManager* hub = PlayerManager::Local()) {

@@ -311,6 +311,7 @@ ScreenCanvas {
                     resolutionDropDown: resolutionChoice
                     fullscreenDropDown: modeChoice
                     monitorDropDown: displayChoice
+                    qualityDropDown: qualityChoice
                 }
 
                 SettingRow {
@@ -343,6 +344,22 @@ ScreenCanvas {
                         width: 200
                         model: [Language.pick("Tam ekran", "Full screen"), Language.pick("Büyütülmüş", "Maximised"), Language.pick("Pencere", "Windowed")]
                         onActivated: graphics.OnFullscreenChange()
+                    }
+                }
+                SettingRow {
+                    objectName: "Row_Quality"
+                    title: Language.pick("Görüntü kalitesi", "Picture quality")
+                    detail: Language.pick("Köşedeki ayarlardakiyle aynı", "The same as in the corner's settings")
+                    descriptionTitle: title
+                    descriptionContent: Language.pick("Kalite en güzel görüntüyü verir; Performans ve Hafif, yavaş bir cihazda daha akıcı kareler için ayrıntıdan ve kenar yumuşatmadan vazgeçer.", "Quality gives the finest picture; Performance and Light give up detail and smoothing for steadier frames on a slow device.")
+
+                    Dropdown {
+                        id: qualityChoice
+
+                        objectName: "DropQuality"
+                        width: 200
+                        model: [Language.pick("Kalite", "Quality"), Language.pick("Performans", "Performance"), Language.pick("Hafif", "Light")]
+                        onActivated: graphics.OnQualityChange()
                     }
                 }
                 SettingRow {

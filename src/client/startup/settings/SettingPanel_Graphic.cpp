@@ -1,7 +1,9 @@
 #include "client/startup/settings/SettingPanel_Graphic.h"
 
+#include "client/world/actions/UIActionsScript.h"
 #include "engine/device/Preferences.h"
 #include "engine/media/SoundMixer.h"
+#include "engine/render/RenderQuality.h"
 #include "engine/render/Screen.h"
 
 #include <cmath>
@@ -21,6 +23,9 @@ constexpr Resolution kResolutions[] = {
     {"800 x 600", 800, 600},
 };
 
+/// The graphics modes in the order of the tab's choice.
+constexpr int kQualityLevels[] = {RenderQuality::Quality, RenderQuality::Performance, RenderQuality::UltraPerformance};
+
 } // namespace
 
 void SettingPanel_Graphic::LoadSettings()
@@ -32,6 +37,7 @@ void SettingPanel_Graphic::LoadSettings()
     const int stored = Preferences::GetInt(Screen::kDisplayKey, -1);
     if (stored != -1)
         displayIndex = stored;
+    qualityLevel = Preferences::GetInt(UIActionsScript::kGraphicMode, UIActionsScript::kDefaultGraphicMode);
     UpdateUI();
 }
 
@@ -48,6 +54,10 @@ void SettingPanel_Graphic::UpdateUI()
         displays << QString::number(i);
     monitorDropDown.SetOptions(displays);
     monitorDropDown.SetValue(displayIndex);
+    if (qualityDropDown) {
+        const auto* level = std::ranges::find(kQualityLevels, qualityLevel);
+        qualityDropDown.SetValue(level == std::end(kQualityLevels) ? 0 : int(level - std::begin(kQualityLevels)));
+    }
 }
 
 void SettingPanel_Graphic::OnResolutionChange()
@@ -75,10 +85,24 @@ void SettingPanel_Graphic::OnMonitorChange()
     displayIndex = monitorDropDown.Value();
 }
 
+void SettingPanel_Graphic::OnQualityChange()
+{
+    const int chosen = qualityDropDown ? qualityDropDown.Value() : -1;
+    if (chosen >= 0 && chosen < int(std::size(kQualityLevels)))
+        qualityLevel = kQualityLevels[chosen];
+}
+
 void SettingPanel_Graphic::ApplyChanges()
 {
     Preferences::SetInt(Screen::kDisplayKey, displayIndex);
     Screen::SetResolution(tempRes_Width, tempRes_Height, Screen::FullScreenMode(fullscreenOption));
+    if (!qualityDropDown)
+        return;
+    // The same switch as the quick-action bar's, whose toggles are then put right.
+    RenderQuality::SetLevel(qualityLevel);
+    Preferences::SetInt(UIActionsScript::kGraphicMode, qualityLevel);
+    for (const Ref<UIActionsScript>& bar : FindComponents<UIActionsScript>())
+        bar->GetGraphicsMode();
 }
 
 void SettingPanel_Graphic::SetDefault()
@@ -87,6 +111,7 @@ void SettingPanel_Graphic::SetDefault()
     tempRes_Height = 1080;
     displayIndex = 0;
     fullscreenOption = Screen::FullScreenWindow;
+    qualityLevel = UIActionsScript::kDefaultGraphicMode;
     UpdateUI();
 }
 

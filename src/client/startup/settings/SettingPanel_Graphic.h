@@ -3,14 +3,17 @@
 #include "client/startup/settings/SettingPanelBase.h"
 #include "engine/ui/Widgets.h"
 
-/// The graphics tab: the window's resolution, how it fills the display, and the display it opens on. Apply resizes
-/// the window at once; the display is chosen when the program starts.
+/// The graphics tab: the window's resolution, how it fills the display, the display it opens on, and the graphics
+/// mode that the quick-action bar also switches. Apply resizes the window and sets the mode at once; the display is
+/// chosen when the program starts.
 class SettingPanel_Graphic : public SettingPanelBase {
     Q_OBJECT
     QML_ELEMENT
     SCENE_OBJECT(Dropdown, resolutionDropDown)
     SCENE_OBJECT(Dropdown, fullscreenDropDown)
     SCENE_OBJECT(Dropdown, monitorDropDown)
+    /// Quality, performance and light, in that order; left out, the tab leaves the mode alone.
+    SCENE_OPTIONAL_OBJECT(Dropdown, qualityDropDown)
 
 public:
     int tempRes_Width = 1920;
@@ -18,6 +21,8 @@ public:
     int displayIndex = 0;
     /// 0 exclusive full screen, 1 full-screen window, 2 maximised window, 3 windowed.
     int fullscreenOption = 1;
+    /// The pending graphics mode, a `RenderQuality` level.
+    int qualityLevel = 3;
 
     void LoadSettings() override;
     void ApplyChanges() override;
@@ -27,6 +32,7 @@ public:
     Q_INVOKABLE void OnResolutionChange();
     Q_INVOKABLE void OnFullscreenChange();
     Q_INVOKABLE void OnMonitorChange();
+    Q_INVOKABLE void OnQualityChange();
 };
 
 class SoundMixer;
