@@ -96,6 +96,7 @@ TEST(journey, settings)
     ada.Click("Tab_Audio");
     ada.Click("SliderMusicVolume");
     ada.WaitUntil("the music at half", [&] { return Settings(ada).at("musicVolume").get<float>() < -20; });
+    ada.Picture("audio");
 
     ada.Click("Tab_Graphics");
     ada.Click("DropResolution");
@@ -137,6 +138,7 @@ TEST(journey, settings)
     EXPECT_NEAR(restored.at("musicVolume").get<float>(), 35 * std::log(0.5f), 3);
     // The overlay came along from the start scene into the world.
     ada.WaitFor("BTN_Debug");
+    ada.Picture("start-after-restart");
     SignIn(ada, services.VisitorEmails()[0], services.Password());
     Enter(ada);
     ada.WaitFor("BTN_Debug");

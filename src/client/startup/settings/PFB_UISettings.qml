@@ -326,6 +326,9 @@ ScreenCanvas {
 
                         objectName: "DropResolution"
                         width: 200
+                        // A window of another size matches none of these; it shows as it is until one is chosen.
+                        currentIndex: -1
+                        displayText: currentIndex < 0 ? Language.pick("Şu anki boyut", "Current size") : currentText
                         model: ["2560 x 1440", "1920 x 1080", "1366 x 768", "800 x 600"]
                         onActivated: graphics.OnResolutionChange()
                     }
