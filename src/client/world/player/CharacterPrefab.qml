@@ -202,6 +202,7 @@ Node {
             id: musicSource
 
             spatial: false
+            volumeParameter: "MusicVol"
         }
     }
     Node {
