@@ -4,6 +4,7 @@
 #include "services/backend/AvatarStorage.h"
 #include "services/backend/DynamicRooms.h"
 #include "services/backend/IDCards.h"
+#include "services/backend/Quiz.h"
 #include "services/backend/Recordings.h"
 #include "services/content/ContentShelf.h"
 #include "services/core/SampleEvent.h"
@@ -23,6 +24,9 @@ constexpr const char* kDeployment = "deployment.json";
 constexpr const char* kStorageFolder = "storage";
 /// Where the backend writes the mail that it would send.
 constexpr const char* kMailFolder = "mail";
+constexpr const char* kSharedFilesFolder = "sharedfiles";
+constexpr const char* kFtpUsername = "quorlin-share";
+constexpr int kFtpPasswordLength = 20;
 constexpr const char* kSlideBucket = "qor-file-share";
 constexpr const char* kStorageRegion = "eu-central-1";
 constexpr int kPasswordLength = 12;
@@ -74,6 +78,8 @@ Services::Services(const QString& dataFolder, const QString& contentFolder) : fo
     IDCards::Register(backend, *store);
     AccountRoutes::Register(backend, *store, folder.filePath(kMailFolder));
     DynamicRooms::Register(backend, *store);
+    Quiz::Register(backend, *store);
+    MakeFileShare();
     Recordings::Register(backend, *store);
     channel = std::make_unique<Channel>(channelServer, *store);
     ServeContent();
@@ -107,6 +113,19 @@ void Services::MakeStorage()
     };
     storage = std::make_unique<ObjectStore>(folder.filePath(kStorageFolder), storageAccount);
     storage->MakeBucket(kSlideBucket);
+}
+
+void Services::MakeFileShare()
+{
+    ftpUsername = kFtpUsername;
+    if (auto password = store->Setting("ftpPassword"))
+        ftpPassword = *password;
+    else {
+        ftpPassword = Secrets::RandomPassword(kFtpPasswordLength);
+        store->SetSetting("ftpPassword", ftpPassword);
+    }
+    fileShare = std::make_unique<FileShare>(folder.filePath(kSharedFilesFolder), ftpUsername, ftpPassword);
+    fileShare->Register(backend);
 }
 
 void Services::MakeIdentity()
@@ -144,11 +163,14 @@ QString Services::Start()
     store->SetSetting("voicePort", QString::number(voice.Port()));
     const quint16 storagePort = storage->Listen(port("storagePort"));
     store->SetSetting("storagePort", QString::number(storagePort));
-    return WriteDeployment(backendPort, channelPort, rooms.Port(), voice.Port(), storagePort);
+    const quint16 ftpPort = fileShare->Start(port("ftpPort"));
+    if (ftpPort)
+        store->SetSetting("ftpPort", QString::number(ftpPort));
+    return WriteDeployment(backendPort, channelPort, rooms.Port(), voice.Port(), storagePort, ftpPort);
 }
 
 QString Services::WriteDeployment(quint16 backendPort, quint16 channelPort, quint16 roomPort, quint16 voicePort,
-                                  quint16 storagePort)
+                                  quint16 storagePort, quint16 ftpPort)
 {
     const std::string storageBase = "https://127.0.0.1:" + std::to_string(storagePort) + "/";
     const std::string backendBase = "https://127.0.0.1:" + std::to_string(backendPort) + "/";
@@ -171,7 +193,7 @@ QString Services::WriteDeployment(quint16 backendPort, quint16 channelPort, quin
     Json emails = Json::array();
     for (const QString& email : SampleEvent::VisitorEmails())
         emails.push_back(email.toStdString());
-    const Json deployment = {
+    Json deployment = {
         {"form", "phone"},
         {"automatedVisitor", false},
         {"trustedCertificate", kCertificate},
@@ -198,8 +220,17 @@ QString Services::WriteDeployment(quint16 backendPort, quint16 channelPort, quin
           {"AwsAccessKeyID", storageAccount.accessKeyId.toStdString()},
           {"AwsSecretAccessKey", storageAccount.secretAccessKey.toStdString()},
           {"Awspdfsharelink", storageBase + kSlideBucket + "/"},
+          {"livePortalServiceURL", backendBase + "portal"},
+          {"fileShareHost", backendBase},
           {"cloudRecordServerURL", backendBase + "qor/phpserver"}}},
     };
+    // Without an FTP server here the deployment offers no file sharing.
+    if (ftpPort) {
+        Json& services = deployment["services"];
+        services["ftpHost"] = "ftp://127.0.0.1:" + std::to_string(ftpPort) + "/";
+        services["ftpUsername"] = ftpUsername.toStdString();
+        services["ftpPassword"] = ftpPassword.toStdString();
+    }
     const QString path = folder.absoluteFilePath(kDeployment);
     Write(path, QByteArray::fromStdString(deployment.dump(2)) + '\n', QFile::ReadOwner | QFile::WriteOwner);
     return path;
