@@ -2,6 +2,7 @@
 
 #include "services/backend/AvatarStorage.h"
 #include "services/backend/IDCards.h"
+#include "services/companion/Companion.h"
 #include "services/content/ContentShelf.h"
 #include "services/core/SampleEvent.h"
 #include "services/core/Secrets.h"
@@ -63,6 +64,7 @@ Services::Services(const QString& dataFolder, const QString& contentFolder) : fo
     Backend::Register(backend, *store);
     AvatarStorage::Register(backend, *store);
     IDCards::Register(backend, *store);
+    Companion::Register(backend, folder.path(), &companionMedia);
     channel = std::make_unique<Channel>(channelServer, *store);
     ServeContent();
 }
@@ -141,6 +143,7 @@ QString Services::WriteDeployment(quint16 backendPort, quint16 channelPort, quin
     const std::string storageBase = "https://127.0.0.1:" + std::to_string(storagePort) + "/";
     const std::string backendBase = "https://127.0.0.1:" + std::to_string(backendPort) + "/";
     const std::string channelBase = "https://127.0.0.1:" + std::to_string(channelPort) + "/";
+    companionMedia = QString::fromStdString(backendBase + "companion/media/");
     const Json set = {
         {"companionServiceURL", backendBase + "companion/"},
         {"portalURL", backendBase + "portal/"},
@@ -165,7 +168,7 @@ QString Services::WriteDeployment(quint16 backendPort, quint16 channelPort, quin
         {"trustedCertificate", kCertificate},
         {"config",
          {{"version", std::to_string(SampleEvent::kPlatformVersion)},
-          {"companionSystemEnabled", false},
+          {"companionSystemEnabled", true},
           {"QORWebSocketSystemEnabled", true},
           {"backendAdressType", 1},
           {"backendAdresses", {set, set}}}},

@@ -49,4 +49,6 @@ private:
     /// Likewise, so that a slow login never stalls speech.
     VoiceService voice;
     QString samplePassword;
+    /// Where the companion's banners are reached, once the backend listens.
+    QString companionMedia;
 };
