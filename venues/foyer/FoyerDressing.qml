@@ -24,7 +24,7 @@ Node {
                 id: holo
 
                 property Texture holoEffectTex
-                property real drift: 0
+                property real drift
 
                 baseColor: "#A29BFE"
                 baseColorMap: holoEffectTex

@@ -212,8 +212,7 @@ Json ReadDressing(const QString& path)
 /// The world's part of the file; null when the world has none.
 Json WorldOf(const Json& dressing, const QString& world)
 {
-    const Json& worlds = Member(dressing, "worlds");
-    return Member(worlds, world);
+    return Member(Member(dressing, "worlds"), world);
 }
 
 /// Puts the media address in place of its token, in every text of the document.
@@ -266,7 +265,8 @@ void Companion::Register(HttpService& http, const QString& folder, const QString
         return Answer::Text(QString::number(scene.is_object() ? ChangeCounter(scene) : 0) + "#");
     });
     http.Route(Method::Post, "/companion/world/getUIColorSettings", [path](const Call& call) {
-        const Json& colors = Member(WorldOf(ReadDressing(path), call.Field("worldName")), "colors");
+        const Json world = WorldOf(ReadDressing(path), call.Field("worldName"));
+        const Json& colors = Member(world, "colors");
         if (!colors.is_object())
             return Answer::Document({{"message", "error"}});
         return Answer::Document({{"message", colors}});

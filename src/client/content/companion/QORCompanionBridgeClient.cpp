@@ -27,7 +27,10 @@ namespace {
 constexpr float kFirstLoadDelay = 1;
 constexpr float kCheckSeconds = 10;
 constexpr float kClickReach = 100;
+/// A stand slot's target is half the size of the slot.
 constexpr float kStandTargetSize = 0.5f;
+/// The built-in meshes ("#Rectangle", "#Cube") are 100 units across.
+constexpr float kBuiltInMeshSize = 100;
 const QString kLinkSuffix = "#CompanionLinkObject";
 
 bool Turkish()
@@ -378,10 +381,15 @@ void QORCompanionBridgeClient::MakeClickTarget(const QString& areaName, GameObje
     target.SetRotation(area.Rotation());
     target.SetLayer(Layer::CompanionLinkObj);
     const Ref<BoxCollider> box = target.Add<BoxCollider>();
+    // A collider reads its shape as it is enabled, and a new one is enabled at once.
+    box->SetEnabled(false);
     // A trigger, so that nobody walks into a target that nobody sees.
     box->isTrigger = true;
-    if (small)
-        box->size = QVector3D(kStandTargetSize, kStandTargetSize, kStandTargetSize);
+    // The target is a cube in the area's own space: as wide as a built-in mesh, or a metre for a shape in metres.
+    const QString source = static_cast<QObject*>(area)->property("source").toString();
+    const float extent = (source.startsWith('#') ? kBuiltInMeshSize : 1) * (small ? kStandTargetSize : 1);
+    box->size = QVector3D(extent, extent, extent);
+    box->SetEnabled(true);
     LinkList[name] = link;
     Remember(areaName, "appliedAreaLink", link);
 }

@@ -38,8 +38,7 @@ void QORCompanionUISettingsClient::UIOperationsProcess()
         return;
     for (const GameObject& object : revealList)
         object.SetActive(false);
-    worldName = PlayerInfoClass::worldName;
-    StartRoutine(getUISettingsData(worldName));
+    StartRoutine(AskForTheWorld());
 }
 
 Routine QORCompanionUISettingsClient::getUISettingsData(QString world)
@@ -62,6 +61,14 @@ Routine QORCompanionUISettingsClient::getUISettingsData(QString world)
         UIColorObject::Shared().Write(colors);
     }
     Reveal();
+}
+
+Routine QORCompanionUISettingsClient::AskForTheWorld()
+{
+    // The backend client names the world as it starts, which may come after the launcher in the same frame.
+    co_await NextFrame();
+    worldName = PlayerInfoClass::worldName;
+    co_await getUISettingsData(worldName);
 }
 
 void QORCompanionUISettingsClient::Reveal()

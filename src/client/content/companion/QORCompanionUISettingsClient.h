@@ -19,5 +19,6 @@ public:
 
 private:
     void OnCreate() override;
+    Routine AskForTheWorld();
     void Reveal();
 };
