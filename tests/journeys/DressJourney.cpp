@@ -5,8 +5,8 @@
 namespace {
 
 const QStringList kStartAreas = {"Image_BG", "Launcher_Logo", "Launcher_Accent"};
-const QStringList kFoyerAreas = {"Banner_Welcome", "Banner_Sponsor", "Banner_Schedule", "HoloStrip",
-                                 "Foyer_Canopy",   "Foyer_Sponsor_Kiosk", "InfoStand_Brochure", "Foyer_Stage_Screen"};
+const QStringList kFoyerAreas = {"Banner_Welcome", "Banner_Sponsor", "Banner_Schedule",    "HoloStrip",
+                                 "Foyer_Canopy",   "KioskCounter",   "InfoStand_Brochure", "Foyer_Stage_Screen"};
 
 Json Dressing(Client& client, const QStringList& areas)
 {
@@ -77,12 +77,12 @@ TEST(journey, dress)
     ada.WaitUntil("the foyer is dressed", [&] {
         const Json d = Dressing(ada, kFoyerAreas);
         return !Area(d, "Banner_Welcome", "texture").isEmpty() && !Area(d, "Banner_Sponsor", "texture").isEmpty()
-            && !Area(d, "Banner_Schedule", "emission").isEmpty() && !Area(d, "HoloStrip", "scroll").isEmpty();
+               && !Area(d, "Banner_Schedule", "emission").isEmpty() && !Area(d, "HoloStrip", "scroll").isEmpty();
     });
     Json foyer = Dressing(ada, kFoyerAreas);
     EXPECT_EQ(TextOf(foyer["bridge"], "scene"), "foyer");
     EXPECT_EQ(Area(foyer, "Foyer_Canopy", "color"), "#ff6c5ce7");
-    EXPECT_EQ(foyer["areas"]["Foyer_Sponsor_Kiosk"]["opacity"], 1);
+    EXPECT_EQ(foyer["areas"]["KioskCounter"]["opacity"], 1);
     EXPECT_EQ(foyer["areas"]["InfoStand_Brochure"]["pdf"], true);
     EXPECT_EQ(foyer["bridge"]["stands"], Json({"InfoStand"}));
     EXPECT_EQ(TextOf(foyer["bridge"]["links"], "Banner_Welcome#CompanionLinkObject"),
@@ -118,9 +118,8 @@ TEST(journey, dress)
         "the change reaches the running client",
         [&] {
             const Json d = Dressing(ada, kFoyerAreas);
-            return Area(d, "Banner_Welcome", "texture") != turkishWelcome
-                && d["areas"]["Foyer_Sponsor_Kiosk"]["opacity"] == 0
-                && !TextOf(d["areas"]["Foyer_Stage_Screen"]["video"], "url").isEmpty();
+            return Area(d, "Banner_Welcome", "texture") != turkishWelcome && d["areas"]["KioskCounter"]["opacity"] == 0
+                   && !TextOf(d["areas"]["Foyer_Stage_Screen"]["video"], "url").isEmpty();
         },
         60s);
     foyer = Dressing(ada, kFoyerAreas);

@@ -141,6 +141,7 @@ Node {
         eulerRotation.y: -90
 
         Block {
+            objectName: "KioskCounter"
             y: 0.5
             size: Qt.vector3d(1.4, 1, 0.7)
             color: "#264653"

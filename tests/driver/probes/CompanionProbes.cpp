@@ -17,8 +17,8 @@ namespace {
 QString TextureDigest(QObject* material, const char* property)
 {
     const QObject* texture = material ? material->property(property).value<QObject*>() : nullptr;
-    const auto* data = texture ? qobject_cast<QQuick3DTextureData*>(texture->property("textureData").value<QObject*>())
-                               : nullptr;
+    const auto* data =
+        texture ? qobject_cast<QQuick3DTextureData*>(texture->property("textureData").value<QObject*>()) : nullptr;
     if (!data)
         return {};
     return QCryptographicHash::hash(data->textureData(), QCryptographicHash::Md5).toHex().left(8);
@@ -34,13 +34,14 @@ Json Area(const QString& name)
     if (raw->property("sprite").isValid()) {
         const Picture picture(area);
         const QImage image = picture.Image();
-        report["image"] = image.isNull() ? QString()
-                                         : QString(QCryptographicHash::hash(QByteArray(reinterpret_cast<const char*>(
-                                                                                           image.constBits()),
-                                                                                       image.sizeInBytes()),
-                                                                            QCryptographicHash::Md5)
-                                                       .toHex()
-                                                       .left(8));
+        report["image"] =
+            image.isNull()
+                ? QString()
+                : QString(QCryptographicHash::hash(
+                              QByteArray(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()),
+                              QCryptographicHash::Md5)
+                              .toHex()
+                              .left(8));
         report["color"] = picture.Color().name(QColor::HexArgb);
         return report;
     }
@@ -73,10 +74,8 @@ Json Companion(const Json& arguments)
     const Ref<QORCompanionBridgeClient> bridge = FindComponent<QORCompanionBridgeClient>(Inactive::Include);
     const UIColor& colors = UIColorObject::Shared().color;
     using Bridge = QORCompanionBridgeClient;
-    Json report = {{"colors",
-                    {colors.color.name(), colors.outlineColor.name(), colors.highlightColor.name()}},
-                   {"backgrounds",
-                    {{"TR", Bridge::LauncherBGLinkTR}, {"EN", Bridge::LauncherBGLinkENG}}}};
+    Json report = {{"colors", {colors.color.name(), colors.outlineColor.name(), colors.highlightColor.name()}},
+                   {"backgrounds", {{"TR", Bridge::LauncherBGLinkTR}, {"EN", Bridge::LauncherBGLinkENG}}}};
     if (bridge) {
         Json links = Json::object();
         for (const auto& [target, link] : bridge->LinkList)
