@@ -8,17 +8,18 @@ import "common"
 Node {
     Banner {
         areaName: "Banner_Welcome"
-        position: Qt.vector3d(0, 0, -13.05)
-        width: 6.4
-        height: 1.1
-        lift: 3.05
+        // Just in front of the back wall, above the note board.
+        position: Qt.vector3d(0, 0, -12.6)
+        width: 5.8
+        height: 1
+        lift: 3.12
     }
     // A strip whose stripes drift sideways.
     Model {
         objectName: "HoloStrip"
-        position: Qt.vector3d(0, 2.3, -13.05)
+        position: Qt.vector3d(0, 2.5, -12.58)
         source: "#Rectangle"
-        scale: Qt.vector3d(0.064, 0.0025, 0.0005)
+        scale: Qt.vector3d(0.058, 0.0012, 0.0005)
         materials: [
             PrincipledMaterial {
                 id: holo

@@ -132,11 +132,11 @@ QByteArray Banner(int width, int height, const QString& ground, const QString& a
         .arg(width - height / 3)
         .arg(height / 3)
         .arg(height / 4)
-        .arg(height * 0.42, 0, 'f', 0)
-        .arg(height / 5)
+        .arg(height * 0.5, 0, 'f', 0)
+        .arg(height * 0.34, 0, 'f', 0)
         .arg(Escaped(heading))
-        .arg(height * 0.64, 0, 'f', 0)
-        .arg(height / 10)
+        .arg(height * 0.76, 0, 'f', 0)
+        .arg(height * 0.16, 0, 'f', 0)
         .arg(Escaped(line))
         .toUtf8();
 }
