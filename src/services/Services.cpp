@@ -2,6 +2,7 @@
 
 #include "services/backend/AvatarStorage.h"
 #include "services/backend/IDCards.h"
+#include "services/backend/Recordings.h"
 #include "services/companion/Companion.h"
 #include "services/content/ContentShelf.h"
 #include "services/core/SampleEvent.h"
@@ -64,6 +65,7 @@ Services::Services(const QString& dataFolder, const QString& contentFolder) : fo
     Backend::Register(backend, *store);
     AvatarStorage::Register(backend, *store);
     IDCards::Register(backend, *store);
+    Recordings::Register(backend, *store);
     Companion::Register(backend, folder.path(), &companionMedia);
     channel = std::make_unique<Channel>(channelServer, *store);
     ServeContent();
@@ -185,7 +187,8 @@ QString Services::WriteDeployment(quint16 backendPort, quint16 channelPort, quin
           {"storageServiceURL", storageBase},
           {"AwsAccessKeyID", storageAccount.accessKeyId.toStdString()},
           {"AwsSecretAccessKey", storageAccount.secretAccessKey.toStdString()},
-          {"Awspdfsharelink", storageBase + kSlideBucket + "/"}}},
+          {"Awspdfsharelink", storageBase + kSlideBucket + "/"},
+          {"cloudRecordServerURL", backendBase + "qor/phpserver"}}},
     };
     const QString path = folder.absoluteFilePath(kDeployment);
     Write(path, QByteArray::fromStdString(deployment.dump(2)) + '\n', QFile::ReadOwner | QFile::WriteOwner);

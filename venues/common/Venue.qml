@@ -28,6 +28,9 @@ Scene {
     property SceneSettings settings: SceneSettings {
         voiceSystem: SceneSettings.VOICE_SYSTEM.AGORA
     }
+    // The voice zones that the scene controller switches on when the venue's settings ask for them.
+    property Node allSilentZone: null
+    property Node workshopZone: null
 
     environment: SceneEnvironment {
         backgroundMode: SceneEnvironment.Color
@@ -281,6 +284,8 @@ Scene {
 
         SceneController {
             sceneSettings: venue.settings
+            allSilentModeCollider: venue.allSilentZone
+            workshopModeCollider: venue.workshopZone
         }
         CoroutineQueueActive {
         }

@@ -72,6 +72,17 @@ Venue {
             objectName: "SpeakingArea_1"
             position: Qt.vector3d(-3.8, 0.6, -11.2)
 
+            SpeakingAreas {
+                voiceTrigger: lecternArea
+            }
+            BoxCollider {
+                id: lecternArea
+
+                isTrigger: true
+                size: Qt.vector3d(2.2, 2.4, 2.2)
+                center: Qt.vector3d(0, 1.2, 0.6)
+            }
+
             Block {
                 y: 0.55
                 size: Qt.vector3d(0.8, 1.1, 0.55)
@@ -90,6 +101,18 @@ Venue {
             objectName: "SpeakingArea_2"
             position: Qt.vector3d(4.5, 0, -7.6)
 
+            SpeakingAreas {
+                voiceTrigger: microphoneArea
+            }
+            CylinderCollider {
+                id: microphoneArea
+
+                isTrigger: true
+                radius: 0.9
+                height: 2.4
+                center: Qt.vector3d(0, 1.2, 0)
+            }
+
             Disc {
                 radius: 0.9
                 color: "#F4A261"
@@ -107,28 +130,7 @@ Venue {
         }
     }
 
-    Repeater3D {
-        model: [-5.2, 5.2]
-
-        Node {
-            required property real modelData
-            required property int index
-
-            objectName: "Hologram_" + (index + 1)
-            position: Qt.vector3d(modelData, 0.6, -11.8)
-
-            Disc {
-                radius: 0.6
-                thickness: 0.1
-                color: "#2B2D42"
-            }
-            Post {
-                y: 0.1
-                radius: 0.35
-                height: 1.9
-                color: "#9BF6FF"
-            }
-        }
+    HallHolograms {
     }
 
     Sign {
@@ -191,16 +193,19 @@ Venue {
         clipFar: 500
     }
 
-    Plant {
+    LodPlant {
         position: Qt.vector3d(-11, 0, -13.5)
         size: 1.2
     }
-    Plant {
+    LodPlant {
         position: Qt.vector3d(11, 0, 13.5)
         size: 1.2
     }
-    Plant {
+    LodPlant {
         position: Qt.vector3d(-11, 0, 13.5)
+    }
+    HallPlant {
+        position: Qt.vector3d(11, 0, -13.5)
     }
 
     HallAchievements {

@@ -94,9 +94,22 @@ Venue {
         lift: 2.3
     }
 
+    allSilentZone: allSilentZone
+
     Node {
+        id: allSilentZone
+
         objectName: "AllSilentZone"
         position: Qt.vector3d(10, 0, 2)
+
+        AllSilentModeCollider {
+        }
+        CylinderCollider {
+            isTrigger: true
+            radius: 4
+            height: 2.4
+            center: Qt.vector3d(0, 1.2, 0)
+        }
 
         Disc {
             radius: 4

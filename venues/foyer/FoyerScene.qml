@@ -122,15 +122,18 @@ Venue {
         }
     }
 
-    Sign {
-        objectName: "NoteBoard"
-        position: Qt.vector3d(0, 0, -12.6)
-        text: "Notes"
-        color: "#F4E1C1"
-        textColor: "#6B4F2C"
-        width: 3
-        boardHeight: 1.6
-        lift: 1.6
+    // Two note boards under the welcome banner, each holding one visitor's note at a time.
+    NoteBoard {
+        objectName: "NoteBoard_1"
+        viewId: 63
+        position: Qt.vector3d(-1.05, 0, -12.35)
+        width: 1.6
+    }
+    NoteBoard {
+        objectName: "NoteBoard_2"
+        viewId: 64
+        position: Qt.vector3d(1.05, 0, -12.35)
+        width: 1.6
     }
 
     Node {
@@ -188,6 +191,15 @@ Venue {
         // Its sign faces the dance floor.
         eulerRotation.y: 200
 
+        // Standing by the showcase shows the buy button.
+        BoxCollider {
+            isTrigger: true
+            center: Qt.vector3d(0, 1, 0)
+            size: Qt.vector3d(4, 2, 4)
+        }
+        NftHolderScript {
+        }
+
         Post {
             radius: 0.9
             height: 0.9
@@ -242,6 +254,32 @@ Venue {
     Node {
         objectName: "SilentZone"
         position: Qt.vector3d(-10, 0, -7.5)
+        GameObject.tag: "SilentZoneTrigger"
+
+        SilentZoneTrigger {
+            silentZoneIndex: 1
+        }
+        CylinderCollider {
+            isTrigger: true
+            radius: 2.6
+            height: 2.4
+            center: Qt.vector3d(0, 1.2, 0)
+        }
+        // A marker that bobs over the quiet corner, so that it reads as a place apart from afar.
+        Node {
+            y: 2.9
+            eulerRotation.x: -90
+
+            SilenZoneIndicatorAnim {
+                curve: Curve {
+                    keys: [Qt.point(0, 0), Qt.point(0.5, 0.5), Qt.point(1, 1)]
+                }
+            }
+            Ball {
+                radius: 0.18
+                color: "#457B9D"
+            }
+        }
 
         Disc {
             radius: 2.6
@@ -311,6 +349,8 @@ Venue {
             color: "#F9C74F"
             glow: 0.3
         }
+    }
+    FoyerCharacters {
     }
     Node {
         objectName: "CharacterSpot_1"

@@ -55,8 +55,21 @@ Venue {
         }
     }
 
+    workshopZone: workshopArea
+
     Node {
+        id: workshopArea
+
         objectName: "WorkshopArea"
+
+        WorkshopModeCollider {
+        }
+        CylinderCollider {
+            isTrigger: true
+            radius: 5.2
+            height: 2.4
+            center: Qt.vector3d(0, 1.2, 0)
+        }
 
         Disc {
             radius: 5.2
@@ -110,23 +123,15 @@ Venue {
                 }
             }
         }
-        Seating {
+        DrawingChairs {
             z: 1.7
-            prefix: "DrawingChair_"
-            rows: 1
-            columns: 3
-            spacing: 1.6
-            color: "#2A9D8F"
+            firstViewId: 70
         }
-        Seating {
+        DrawingChairs {
             z: -1.7
             eulerRotation.y: 180
-            prefix: "DrawingChair_"
             first: 4
-            rows: 1
-            columns: 3
-            spacing: 1.6
-            color: "#2A9D8F"
+            firstViewId: 73
         }
     }
 
@@ -217,6 +222,9 @@ Venue {
             radius: 0.06
             color: "#2A9D8F"
         }
+    }
+    // The board that the drawing chairs open.
+    DrawingBoard {
     }
     Sign {
         position: Qt.vector3d(9.6, 0, 4)

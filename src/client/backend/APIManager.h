@@ -233,6 +233,8 @@ public:
     /// Saves the session's avatar with `lod`, the snapshot's PNG bytes, then stores the snapshot and returns to the
     /// start scene. A failed save leaves the snapshot inline in the description and the user where they are.
     Routine UpdateAvatar(QByteArray lod);
+    /// The backend refused the avatar, or could not be reached; the maker lets the user try again.
+    Q_SIGNAL void avatarSaveFailed();
     /// Stores a snapshot given as base64 text; `action` gets the stored picture's link, or the empty text on failure.
     Routine HandleAvatarLOD(QString base64, TextAction action);
     /// `action` gets the user's snapshot link, or the request's error text on failure.
@@ -278,6 +280,27 @@ public:
     Routine UpdateAchievements(QString achievementEntries);
     /// In a world: sends the session's whole list, when it holds one for the signed-in user.
     void UploadAchievements();
+
+    // ---------------------------------------------------------------------------------------------------------------
+    // Voice recordings of a presentation (recording/VoiceRecording.cpp). Each names the recording by the world, the
+    // scene and the local hub's current voice channel; only the local player's copy asks.
+    // ---------------------------------------------------------------------------------------------------------------
+    /// `channel` names the recorded channel; empty means the one the local hub is in now.
+    using FlagAction = std::function<void(bool)>;
+    /// `action` hears whether the backend records the channel now; it is not called when the question fails.
+    Routine IsAgoraVoiceRecording(FlagAction action, QString channel = {});
+    /// `started`, when given, hears whether the backend said that it started recording.
+    Routine AgoraStartVoiceRecording(QString choosenLanguage, FlagAction started = {});
+    Routine UpdateAgoraRecordingParticipants(QStringList participantsList, QString channel = {});
+    /// Stops the recording; the backend hears everybody present now, then those of `voiceRecordParticipantsList`.
+    /// `stopped`, when given, hears whether the backend said that it stopped one.
+    Routine AgoraStopVoiceRecording(QStringList voiceRecordParticipantsList, QString channel = {},
+                                    FlagAction stopped = {});
+    /// The account ids of the players in the local hub's list, each once, then the own one.
+    QStringList RecordingParticipants() const;
+    /// A list of ids as the backend takes it: a JSON array without blanks.
+    static QString ParticipantsText(const QStringList& participants);
+    QString RecordingChannel(const QString& named) const;
 
     /// Raised with the application's own version as a start scene opens; the version labels listen to it.
     static LocalAppVersionEvent& onLocalAppVersionRead();

@@ -6,6 +6,7 @@ template <class Part>
 class EnginePart {
 public:
     static Part& Current() { return *static_cast<Part*>(current); }
+    static bool Exists() { return current != nullptr; }
 
     EnginePart(const EnginePart&) = delete;
     EnginePart& operator=(const EnginePart&) = delete;

@@ -2,6 +2,7 @@
 
 #include "engine/render/Billboard.h"
 #include "engine/render/CameraLens.h"
+#include "engine/render/RenderQuality.h"
 #include "engine/render/SkinnedMesh.h"
 
 #include <QtMath>
@@ -55,13 +56,14 @@ float LodGroup::ScreenHeightFrom(QVector3D eye, float fieldOfView) const
 
 void LodGroup::OnLateFrame()
 {
+    const float bias = RenderQuality::Current().lodBias;
     const Ref<CameraLens> camera = CameraLens::Main();
     if (!camera || levels.empty())
         return;
     lastHeight = ScreenHeightFrom(camera->Object().Position(), camera->FieldOfView());
     int level = -1;
     for (std::size_t i = 0; i < levels.size(); ++i) {
-        if (lastHeight >= levels[i].screenHeight) {
+        if (lastHeight >= levels[i].screenHeight * bias) {
             level = int(i);
             break;
         }
@@ -85,4 +87,21 @@ void LodGroup::Show(int level)
         if (renderer)
             renderer.SetActive(true);
     }
+}
+
+void LodGroup::OnEnable()
+{
+    current = -2;
+    if (!levels.empty())
+        return;
+    // Levels written in the scene, most detailed first; a level without a threshold takes none.
+    std::vector<Level> authored;
+    const std::vector<GameObject>* lists[] = {&level0, &level1, &level2, &level3};
+    for (size_t i = 0; i < std::size(lists); ++i) {
+        if (lists[i]->empty())
+            break;
+        authored.push_back({i < size_t(screenHeights.size()) ? float(screenHeights[qsizetype(i)]) : 0.0f, *lists[i]});
+    }
+    if (!authored.empty())
+        SetLevels(std::move(authored));
 }

@@ -4,14 +4,21 @@
 
 /// Shows one level of detail of an object at a time, chosen by how much of the screen's height the object's bounds
 /// cover from the main camera. Level 0 is the most detailed. A level is shown while that fraction is at least its
-/// threshold and no earlier level's is met; below the last threshold nothing is shown. Renderers are objects that
-/// the group activates and deactivates; one may serve several levels. Without a main camera the levels stay as they
-/// are.
+/// threshold (times the render quality's bias) and no earlier level's is met; below the last threshold nothing is
+/// shown. Renderers are objects that the group activates and deactivates; one may serve several levels. Without a main
+/// camera the levels stay as they are.
 class LodGroup : public Component {
     Q_OBJECT
     QML_ELEMENT
     /// The height of the bounds in metres; 0 takes it from the skinned meshes and billboards of the levels.
     SCENE_VALUE(float, size, 0)
+    /// Levels written in the scene: the renderers of each, most detailed first, and their thresholds in that order.
+    /// Code that sets the levels itself leaves these empty.
+    SCENE_LIST(GameObject, level0)
+    SCENE_LIST(GameObject, level1)
+    SCENE_LIST(GameObject, level2)
+    SCENE_LIST(GameObject, level3)
+    SCENE_VALUE(QList<qreal>, screenHeights)
 
 public:
     struct Level {
@@ -36,7 +43,7 @@ public:
 
 private:
     void OnLateFrame() override;
-    void OnEnable() override { current = -2; }
+    void OnEnable() override;
     void Show(int level);
 
     std::vector<Level> levels;

@@ -1,11 +1,34 @@
 #include "engine/render/Viewport.h"
 
 #include "engine/render/CameraLens.h"
+#include "engine/render/RenderQuality.h"
 
 #include <QQuickWindow>
 #include <QtQuick3D/private/qquick3dcamera_p.h>
+#include <QtQuick3D/private/qquick3ddirectionallight_p.h>
 #include <QtQuick3D/private/qquick3dsceneenvironment_p.h>
 #include <QtQuick3D/private/qquick3dviewport_p.h>
+
+namespace {
+
+// Shadows in metres: a small bias against acne, and a reach that covers a venue and its surroundings.
+constexpr float kShadowBias = -0.01f;
+constexpr float kShadowMapFar = 60;
+constexpr float kShadowFactor = 35;
+
+QQuick3DDirectionalLight* KeyLight(QQuick3DObject* node)
+{
+    if (!node)
+        return nullptr;
+    if (auto* light = qobject_cast<QQuick3DDirectionalLight*>(node))
+        return light;
+    for (QQuick3DObject* child : node->childItems())
+        if (QQuick3DDirectionalLight* light = KeyLight(child))
+            return light;
+    return nullptr;
+}
+
+} // namespace
 
 Viewport::Viewport() : window(std::make_unique<QQuickWindow>()), view(new QQuick3DViewport)
 {
@@ -18,11 +41,11 @@ Viewport::Viewport() : window(std::make_unique<QQuickWindow>()), view(new QQuick
     view->setVisible(false);
     view->setAcceptedMouseButtons(Qt::NoButton);
     view->setAcceptTouchEvents(false);
-    const auto fill = [this] { view->setSize(window->size()); };
-    QObject::connect(window.get(), &QWindow::widthChanged, view, fill);
-    QObject::connect(window.get(), &QWindow::heightChanged, view, fill);
+    view->setTransformOrigin(QQuickItem::TopLeft);
+    QObject::connect(window.get(), &QWindow::widthChanged, view, [this] { Fill(); });
+    QObject::connect(window.get(), &QWindow::heightChanged, view, [this] { Fill(); });
     window->resize(1280, 720);
-    fill();
+    Fill();
 
     // Nodes parented into the view's own scene from C++ are not drawn in Qt 6.4; an imported scene is, and other
     // views (snapshots) can import the same world.
@@ -39,10 +62,41 @@ Viewport::~Viewport()
     delete static_cast<QObject*>(world);
 }
 
-void Viewport::ShowScene(GameObject scene)
+void Viewport::ShowScene(GameObject shown)
 {
-    QObject* root = scene;
+    QObject* root = shown;
+    scene = root;
     view->setEnvironment(root ? root->property("environment").value<QQuick3DSceneEnvironment*>() : nullptr);
+    ApplyQuality();
+}
+
+void Viewport::Fill()
+{
+    // A lower render scale draws fewer pixels and stretches them over the window.
+    const float scale = RenderQuality::Current().renderScale;
+    view->setSize(QSizeF(window->size()) * scale);
+    view->setScale(1 / scale);
+}
+
+void Viewport::ApplyQuality()
+{
+    Fill();
+    if (RenderQuality::CurrentLevel() == RenderQuality::Authored || !scene)
+        return;
+    const RenderQuality::Profile profile = RenderQuality::Current();
+    if (QQuick3DSceneEnvironment* environment = view->environment()) {
+        using Environment = QQuick3DSceneEnvironment;
+        environment->setAntialiasingMode(profile.antialiasing > 0 ? Environment::MSAA : Environment::NoAA);
+        environment->setAntialiasingQuality(profile.antialiasing >= 4 ? Environment::High : Environment::Medium);
+    }
+    // The first directional light is the scene's key light; the others only fill.
+    if (QQuick3DDirectionalLight* key = KeyLight(qobject_cast<QQuick3DObject*>(scene))) {
+        key->setCastsShadow(profile.shadows);
+        key->setShadowMapQuality(QQuick3DAbstractLight::QSSGShadowMapQuality::ShadowMapQualityMedium);
+        key->setShadowBias(kShadowBias);
+        key->setShadowMapFar(kShadowMapFar);
+        key->setShadowFactor(kShadowFactor);
+    }
 }
 
 void Viewport::AddCamera(CameraLens& camera)

@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 
 #include <QHash>
+#include <QPointer>
 
 #include <memory>
 
@@ -32,6 +33,9 @@ public:
 
     void NoteLayer(QObject& object);
 
+    /// Brings the view's resolution, multisampling and the key light's shadows in line with the render quality.
+    void ApplyQuality();
+
 private:
     struct Layered {
         GameObject object;
@@ -40,6 +44,7 @@ private:
     };
 
     void ApplyMask(LayerMask mask);
+    void Fill();
 
     std::unique_ptr<QQuickWindow> window;
     QQuick3DViewport* view;
@@ -47,4 +52,5 @@ private:
     std::vector<CameraLens*> cameras;
     QHash<const QObject*, Layered> layered;
     std::optional<LayerMask> appliedMask;
+    QPointer<QObject> scene;
 };

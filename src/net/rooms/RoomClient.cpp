@@ -101,6 +101,7 @@ void RoomClient::Receive(const QByteArray& bytes)
     Wire::Decoded<Wire::Notice> decoded = Wire::Decode<Wire::Notice>(bytes);
     if (!decoded.message) {
         Log::Error("The room service sent a malformed message: " + decoded.error);
+        ++malformed;
         if (socket)
             socket->abort();
         return;

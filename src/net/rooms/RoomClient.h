@@ -66,6 +66,8 @@ public:
     /// after connecting.
     int RoundTripMs() const { return roundTrip; }
     bool HasRoundTrip() const { return measured; }
+    /// Messages from the service that could not be read, each of which dropped the link, since this client was made.
+    int MalformedMessages() const { return malformed; }
 
     // Rooms
     void JoinRoom(const QString& name);
@@ -177,4 +179,5 @@ private:
     qint64 lastHeard = 0;
     int roundTrip = 0;
     bool measured = false;
+    int malformed = 0;
 };

@@ -204,11 +204,14 @@ TEST_F(Channel, LogsMadeOfflineGoOutInOrderOnePerFrameOnceConnected)
 
     server.Resume();
     ASSERT_TRUE(Connected());
-    EXPECT_EQ(WebSocketClient::messagesInQueue.size(), 2);
-    Step();
-    EXPECT_EQ(WebSocketClient::messagesInQueue.size(), 1);
-    Step();
-    EXPECT_EQ(WebSocketClient::messagesInQueue.size(), 0);
+    // The connection may come up between two frames or inside one, which then sends the first already; from there
+    // on each frame sends one.
+    size_t left = WebSocketClient::messagesInQueue.size();
+    ASSERT_TRUE(left == 3 || left == 2) << left;
+    while (left > 0) {
+        Step();
+        EXPECT_EQ(WebSocketClient::messagesInQueue.size(), --left);
+    }
     ASSERT_TRUE(Received(3));
     // Back in a world scene, presence also goes out in full; the microphone status made meanwhile does not.
     ASSERT_TRUE(Received(4));

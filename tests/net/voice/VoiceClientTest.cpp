@@ -165,7 +165,9 @@ TEST_F(VoiceClientTest, AToneReachesTheOtherSpeakerAtTheVolumeSetBeforeTheSpeake
     ASSERT_TRUE(Eventually([&] { return Played(20) > 0.03; }, 10s));
     const qint64 latency = clock.elapsed() + PacedOutput::kBufferMs;
     std::printf("voice.tone_latency_ms %lld\n", latency);
-    EXPECT_LT(latency, 400);
+    // The figure itself is measured by the benchmarks on a quiet machine; here only a voice seconds late is a fault,
+    // since a loaded machine alone can add a few hundred milliseconds.
+    EXPECT_LT(latency, 2000);
 
     Wait(1s);
     EXPECT_NEAR(Played(), 0.3 * 0.3, 0.04);

@@ -9,7 +9,7 @@
 #include "engine/render/SkinnedMesh.h"
 #include "engine/scene/Scenes.h"
 
-using AvatarCustomizationUIManager::GENDER;
+using GENDER = AvatarCustomizationUIManager::GENDER;
 
 namespace {
 
@@ -300,7 +300,7 @@ void AvatarBodySettings::ChangeMouthShape(int i, GENDER)
         SelectShape(customizationElements().mouthShape, i, 100);
 }
 
-void AvatarBodySettings::PaintBillboard()
+QImage AvatarBodySettings::Picture(int level, QSize size) const
 {
     std::vector<AvatarPicture::Piece> pieces;
     const auto add = [&](const Ref<SkinnedMesh>& mesh) {
@@ -316,7 +316,7 @@ void AvatarBodySettings::PaintBillboard()
     };
     for (int p = 0; p < AvatarArt::kPartCount; ++p) {
         if (PartActive(Part(p)))
-            add(PartMesh(Part(p), 1));
+            add(PartMesh(Part(p), level));
     }
     for (const GameObject& slot : {hairSlot, beardSlot, topSlot, bottomSlot, stockingsSlot, shoeSlot, accesorySlot,
                                    glassesSlot, leftHandSlot, rightHandSlot}) {
@@ -324,13 +324,21 @@ void AvatarBodySettings::PaintBillboard()
             continue;
         const std::vector<GameObject> children = slot.Children();
         if (!children.empty())
-            add(children[std::min<std::size_t>(1, children.size() - 1)].Get<SkinnedMesh>());
+            add(children[std::min<std::size_t>(std::size_t(level), children.size() - 1)].Get<SkinnedMesh>());
     }
     const Ref<Billboard> quad = billboard.Get<Billboard>();
-    const float height = quad->height;
-    const float width = quad->width;
-    SetBillboardPicture(AvatarPicture::Render(pieces, QSize(int(120 * kBillboardAspect * 2), 240),
-                                              QRectF(-width / 2, 0, width, height)));
+    return AvatarPicture::Render(pieces, size, QRectF(-quad->width / 2, 0, quad->width, quad->height));
+}
+
+QSizeF AvatarBodySettings::BillboardSize() const
+{
+    const Ref<Billboard> quad = billboard.Get<Billboard>();
+    return {quad->width, quad->height};
+}
+
+void AvatarBodySettings::PaintBillboard()
+{
+    SetBillboardPicture(Picture(1, QSize(int(120 * kBillboardAspect * 2), 240)));
 }
 
 void AvatarBodySettings::SetBillboardPicture(const QImage& picture)

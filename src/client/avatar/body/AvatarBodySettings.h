@@ -88,6 +88,11 @@ public:
 
     /// Draws the avatar as it stands now onto the billboard.
     void PaintBillboard();
+    /// The avatar as it stands now, seen from the front at a level of detail, framed as the billboard shows it, on a
+    /// transparent ground.
+    QImage Picture(int level, QSize size) const;
+    /// The billboard's width and height, in metres.
+    QSizeF BillboardSize() const;
     /// Puts a snapshot picture on the billboard.
     void SetBillboardPicture(const QImage& picture);
 

@@ -6,7 +6,7 @@
 #include "engine/render/SkinnedMesh.h"
 #include "engine/scene/Scenes.h"
 
-using AvatarCustomizationUIManager::GENDER;
+using GENDER = AvatarCustomizationUIManager::GENDER;
 using Part = AvatarArt::Part;
 
 namespace {

@@ -5,7 +5,7 @@
 #include <QPainter>
 
 using Body = Humanoid::Body;
-using AvatarCustomizationUIManager::GENDER;
+using GENDER = AvatarCustomizationUIManager::GENDER;
 
 namespace {
 

@@ -1,17 +1,13 @@
 #pragma once
 
 #include "client/avatar/art/AvatarArt.h"
+#include "client/avatar/maker/AvatarCustomizationUIManager.h"
 
 #include <QColor>
 #include <QImage>
 
 #include <functional>
 #include <memory>
-
-namespace AvatarCustomizationUIManager {
-/// A body's gender, as the description writes it.
-enum GENDER { NULL_GENDER = 0, MALE = 1, FEMALE = 2 };
-} // namespace AvatarCustomizationUIManager
 
 /// A picture made the first time someone looks at it.
 class LazyPicture {

@@ -108,6 +108,19 @@ void AvatarElement::AssignBodyVariables(bool isMaker)
     for (const Ref<SkinnedMesh>& mesh : meshRenderers)
         mesh->Bind(rootBone);
 
+    CoverBody();
+    Object().SetTag("AvatarElement");
+    if (isMaker) {
+        const std::vector<GameObject> children = Object().Children();
+        for (std::size_t i = 1; i < children.size(); ++i)
+            children[i].SetActive(false);
+    }
+}
+
+void AvatarElement::CoverBody()
+{
+    if (!bodySettings)
+        return;
     AvatarBodySettings& b = *bodySettings;
     if (disableHead)
         b.SetPartActive(Part::Head, false);
@@ -136,11 +149,5 @@ void AvatarElement::AssignBodyVariables(bool isMaker)
             b.SetPartActive(Part::Ankle, false);
         break;
     default: break;
-    }
-    Object().SetTag("AvatarElement");
-    if (isMaker) {
-        const std::vector<GameObject> children = Object().Children();
-        for (std::size_t i = 1; i < children.size(); ++i)
-            children[i].SetActive(false);
     }
 }

@@ -62,6 +62,9 @@ public:
     /// Places the element on the body it was created under. In the maker only the finest level shows.
     void AssignBodyVariables(bool isMaker);
     void SetBodyVariables() { AssignBodyVariables(false); }
+    /// Shows and hides the body parts that this element's type touches, as its placement does, without placing it
+    /// again.
+    void CoverBody();
     /// Copies the head's weights of `blendShapes` onto the mesh of child `childIndex`.
     void UpdateBlenshapes(const std::vector<int>& blendShapes, int childIndex);
     Ref<AvatarBodySettings> Body() const { return bodySettings; }

@@ -59,6 +59,7 @@ Routine APIManager::UpdateAvatar(QByteArray lod)
     if (reply.Failed()) {
         Log::Warning(reply.error);
         outcome.Fail(QORLogger::ErrorCode::Player_UpdateAvatar_UnknownError);
+        emit avatarSaveFailed();
         co_return;
     }
     outcome.Succeed(QORLogger::SuccessCode::Player_AvatarUpdatedSuccessfully);

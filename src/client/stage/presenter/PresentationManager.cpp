@@ -62,6 +62,8 @@ void PresentationManager::OnStart()
         return;
     FindLocalObjects();
     CreateButtons();
+    if (playerManager->playerUI)
+        recordingStatusObj = playerManager->playerUI.FindChild("RecordingStatus");
     if (panelQuickActionsObj) {
         prensentationCountDownObject = panelQuickActionsObj.FindChild("PresentationCountDown");
         presentationTime = panelQuickActionsObj.FindChild("PresentationTime");
@@ -181,6 +183,7 @@ void PresentationManager::AnnouncerQuestionYes()
     // The quiz tool and the countdown popup are not part of this program yet, so their buttons stay hidden rather
     // than offer nothing.
 
+    ShowRecordingButtons();
     Announce("AnnouncerOnScene");
     WebSocketClient::PublishAnnouncerInfo("YES");
 
@@ -220,6 +223,9 @@ void PresentationManager::RefreshPlayerLists()
 
 void PresentationManager::StopPresentingButton()
 {
+    // A running recording ends with the presentation, which the presenter confirms first.
+    if (slideSyncScript && slideSyncScript->voiceRecordingOn && OpenRecordingPopup(kLeftPresentPopup))
+        return;
     LeftTobePresenter();
 }
 
@@ -236,6 +242,7 @@ void PresentationManager::LeftTobePresenter()
     RefreshPlayerLists();
     CallLater(kTriggerRearmSeconds, &PresentationManager::AnnouncerTrigerObjectActivate);
     announcerChannelJoined = false;
+    EndRecordingsOnLeave();
 
     if (slideSyncScript && slideSyncScript->slideModeOn != 0) {
         HideSlideControls();
@@ -333,6 +340,7 @@ void PresentationManager::OnFrame()
         AllSilentSpeakingSwitch();
     WorkshopBlocker();
     PresenterCountdown();
+    VoiceRecordingFrame();
 }
 
 void PresentationManager::LayOut()

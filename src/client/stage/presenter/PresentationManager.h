@@ -10,6 +10,7 @@ class SceneSettings;
 class AgoraManager;
 class FileUploaderScript;
 class SlideSyncScript;
+class APIManager;
 class CustomAgoraEngine;
 
 /// The presenter's time left as minutes and seconds: 09:05.
@@ -161,6 +162,31 @@ public:
     Q_INVOKABLE void EndPdfButton();
     Q_INVOKABLE void OpenCountdown();
 
+    // Voice recording of the presentation (VoiceRecordingControls.cpp). The backend records; this copy asks it, keeps
+    // it told who took part and shows everybody the recording sign while the stage state's flag is set.
+    static constexpr float kVoiceRecordingLimitSeconds = 7200;
+    static constexpr float kParticipantsSeconds = 60;
+    /// How long a client that sees a recording on an empty stage waits before it asks again.
+    static constexpr float kEmptyStageRetrySeconds = 5;
+    static inline const QString kStartPopup = "PFB_Panel_VoiceRecordStartPopup";
+    static inline const QString kStopPopup = "PFB_Panel_VoiceRecordStopPopup";
+    static inline const QString kLeftPresentPopup = "PFB_Panel_VoiceRecordLeftPresentPopup";
+    float voiceRecordingTimer = 0;
+    QStringList voiceRecordParticipantsList;
+    /// The channel that the running recording was started on, which its stop names.
+    QString voiceRecordingChannel;
+    /// A question or order to the backend is under way; a second one waits for it.
+    bool voiceRecordingBusy = false;
+    /// Why the last start did not start a recording, for the presenter; empty after a start that did.
+    QString voiceRecordingProblem;
+    /// The "recording" sign of the player's interface.
+    GameObject recordingStatusObj;
+    void startAgoraRecording(QString choosenLanguage);
+    void stopAgoraRecording();
+    Routine agoraRecordingParticipantOrganiser();
+    /// Opens one of the recording popups under the player's interface, with this controller as theirs.
+    GameObject OpenRecordingPopup(const QString& templateName);
+
 protected:
     void OnStart() override;
     void OnDestroy() override;
@@ -189,6 +215,14 @@ private:
     void LayOut();
     void WorkshopBlocker();
     void PresenterCountdown();
+    void VoiceRecordingFrame();
+    /// The recording buttons of the bar as the presenter takes or leaves the stage.
+    void ShowRecordingButtons();
+    void EndRecordingsOnLeave();
+    Routine StartVoiceRecording(QString choosenLanguage);
+    Routine StopVoiceRecording();
+    APIManager* RecordingBackend() const;
+    float emptyStageWait = 0;
     void HideSlideControls();
     /// The camera first, then the storage; each is asked for only when it is missing.
     Routine AskPermissions();

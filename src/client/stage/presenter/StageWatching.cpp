@@ -59,14 +59,13 @@ void PresentationManager::ShareFlagUpkeep()
 
 bool PresentationManager::WatcherInRange() const
 {
-    // The first rule the scene has decides. The silent zone and the workshop area are told to the hub by their own
-    // triggers; until one has, a visitor is outside it.
+    // The first rule the scene has decides. The all-silent zone and the workshop area tell the hub themselves.
     if (sceneSettings->isAudianceModeEnabled)
         return playerManager->isSitting;
     if (sceneSettings->isAllSilentModeEnabled)
-        return playerManager->property("onAllSilentMode").toBool();
+        return playerManager->onAllSilentMode;
     if (sceneSettings->isWorkshopPresentationModeEnabled)
-        return playerManager->property("onWorkshopArea").toBool();
+        return playerManager->onWorkshopArea;
     return true;
 }
 
@@ -153,7 +152,7 @@ void PresentationManager::SeatedSpeakingSwitch()
         hub.onAudianceMode = true;
     } else if (!hub.isSitting && hub.onAudianceMode) {
         hub.audio3dMeter = 1;
-        if (hub.property("onSpeakingArea").toBool())
+        if (hub.onSpeakingArea)
             AgoraDisconnectForChangeSpeakingArea();
         else
             AgoraDisconnectForChangeStandBroadcaster();
@@ -184,7 +183,7 @@ void PresentationManager::AllSilentSpeakingSwitch()
             allowSwitchChannel = true;
         return;
     }
-    if (!hub.property("onAllSilentMode").toBool())
+    if (!hub.onAllSilentMode)
         return;
     if (hub.audio3dMeter == 1 && speakPermission) {
         ReleaseShares();

@@ -257,6 +257,9 @@ void AgoraManager::JoinChannel(const VoiceRules::Join& plan, const QString& chan
     if (app && app->mRtcEngine && plan.role != VoiceRules::Role::Keep)
         app->mRtcEngine->SetClientRole(plan.role == VoiceRules::Role::Audience ? Voice::ClientRole::Audience
                                                                                : Voice::ClientRole::Broadcaster);
+    // Spatial audio adjusts only the players whose replicated channel equals the own one.
+    if (localPlayerManager)
+        localPlayerManager->voiceChannelString = channel;
     if (!app)
         return;
     app->join(channel, video);
@@ -279,8 +282,6 @@ void AgoraManager::onJoinButtonClicked2(bool isHost, bool isAudianceModeEnabled)
     }
     channelName = room;
     JoinChannel(plan, channel, false);
-    if (localPlayerManager)
-        localPlayerManager->voiceChannelString = channel;
 }
 
 void AgoraManager::onJoinSpeakingArea(const QString& speakingAreaName)

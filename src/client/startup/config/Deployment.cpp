@@ -66,6 +66,7 @@ void ReadServices(const DeploymentField& services)
         {"testSignUpPageURL", ExampleGlobals::testSignUpPageURL},
         {"testPortalPageURL", ExampleGlobals::testPortalPageURL},
         {"livePortalPageURL", ExampleGlobals::livePortalPageURL},
+        {"cloudRecordServerURL", ExampleGlobals::cloudRecordServerURL},
     };
     for (const auto& [key, setting] : texts)
         setting = services[key].OptionalText();

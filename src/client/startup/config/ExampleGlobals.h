@@ -42,4 +42,6 @@ struct ExampleGlobals {
     static inline QString testSignUpPageURL;
     static inline QString testPortalPageURL;
     static inline QString livePortalPageURL;
+    /// The cloud-recording relay on the platform's web server; its operations' paths follow it directly.
+    static inline QString cloudRecordServerURL;
 };

@@ -1,12 +1,16 @@
 import QtQuick
 import Quorlin
 
-// The player's own settings in a world: background music on or off, the song and its volume.
+// The player's own settings in a world: background music on or off, the song and its volume, and how much the
+// picture may cost.
 Panel {
     id: root
 
     property alias musicToggle: toggle
     property alias volumeSlider: slider
+    property alias qualityToggle: quality
+    property alias performanceToggle: performance
+    property alias ultraPerformanceToggle: ultra
 
     signal nextSong
     signal previousSong
@@ -139,6 +143,37 @@ Panel {
                 y: 9
                 size: 12
                 color: Theme.mutedText
+            }
+        }
+
+        Label {
+            topPadding: 6
+            text: Language.pick("Görüntü", "Picture")
+            strong: true
+        }
+        Row {
+            spacing: 14
+
+            Toggle {
+                id: quality
+
+                objectName: "ToggleQualityMode"
+                autoExclusive: true
+                text: Language.pick("Kalite", "Quality")
+            }
+            Toggle {
+                id: performance
+
+                objectName: "TogglePerformanceMode"
+                autoExclusive: true
+                text: Language.pick("Performans", "Performance")
+            }
+            Toggle {
+                id: ultra
+
+                objectName: "ToggleUltraPerformanceMode"
+                autoExclusive: true
+                text: Language.pick("Hafif", "Light")
             }
         }
     }

@@ -1,6 +1,9 @@
 #include "client/world/actions/UIActionsScript.h"
 
+#include "client/stage/presenter/PresentationManager.h"
+#include "client/stage/recording/CloudRecordController.h"
 #include "client/stage/voice/AgoraManager.h"
+#include "client/startup/config/Deployment.h"
 #include "client/startup/language/LanguageDB.h"
 #include "client/startup/language/LanguageSelectorObject.h"
 #include "client/startup/session/PlayerInfoClass.h"
@@ -13,6 +16,8 @@
 #include "engine/core/Random.h"
 #include "engine/device/Preferences.h"
 #include "engine/media/AudioSource.h"
+#include "engine/render/RenderQuality.h"
+#include "engine/scene/Scenes.h"
 #include "net/rooms/Network.h"
 #include "net/rooms/NetworkView.h"
 
@@ -46,6 +51,9 @@ void UIActionsScript::OnStart()
         sceneSettings && sceneSettings->isGymSystemEnabled ? ambientMusicClipFerolant : ambientMusicClips;
     if (ambientMusicClipsSelected.isEmpty())
         ambientMusicClipsSelected = ambientMusicClips;
+    if (!Deployment::automatedVisitor)
+        RenderQuality::SetLevel(Preferences::GetInt(kGraphicMode, kDefaultGraphicMode));
+    ReadGraphicsMode();
     ReadMusicPreferences();
     if (locationButtonObj && PlayerInfoClass::privilege == PlayerPrivileges::PRIVILEGES::Guest)
         locationButtonObj.SetActive(false);
@@ -83,10 +91,10 @@ QString UIActionsScript::Tip(int textKey) const
     return LanguageDB::GetText(TextFieldTypes(textKey), LanguageSelectorObject::Shared().AppLanguageType());
 }
 
-Button UIActionsScript::CreateButton(const QString& name, const QString& glyph, const QString& tip,
+Button UIActionsScript::CreateButton(const QString& name, const QString& sprite, const QString& tip,
                                      std::function<void()> press, bool shown)
 {
-    const Button button = ButtonCreator::CreateButton(panelQuickActionsObj, name, "icon:" + glyph, tip);
+    const Button button = ButtonCreator::CreateButton(panelQuickActionsObj, name, sprite, tip);
     if (press)
         button.OnClick(this, std::move(press));
     button.SetActive(shown);
@@ -104,28 +112,28 @@ void UIActionsScript::CreateButtons()
     const bool gym = sceneSettings && sceneSettings->isGymSystemEnabled;
 
     goWave = CreateButton(
-        "BTN_Wave", "waving_hand", Tip(int(Text::Wave_Text)), [this] { Gesture("Wave"); }, true);
+        "BTN_Wave", waveSprite, Tip(int(Text::Wave_Text)), [this] { Gesture("Wave"); }, true);
     goClap = CreateButton(
-        "BTN_Clap", "sign_language", Tip(int(Text::Clap_Text)), [this] { Gesture("Clap"); }, true);
+        "BTN_Clap", clapSprite, Tip(int(Text::Clap_Text)), [this] { Gesture("Clap"); }, true);
     goPointOut = CreateButton(
-        "BTN_PointOut", "back_hand", Tip(int(Text::PointOut_Text)),
+        "BTN_PointOut", pointOutSprite, Tip(int(Text::PointOut_Text)),
         [this] { Gesture("PointOut" + QString::number(Random::Range(1, 4))); }, true);
     goSit = CreateButton(
-        "BTN_Sit", "event_seat", Tip(int(Text::SitDown_Text)), [hub] { hub->ButSitClickEvent(); }, false);
+        "BTN_Sit", sitSprite, Tip(int(Text::SitDown_Text)), [hub] { hub->ButSitClickEvent(); }, false);
     goStand = CreateButton(
-        "BTN_Stand", "accessibility_new", Tip(int(Text::StandUp_Text)), [hub] { hub->ButStandClickEvent(); }, false);
+        "BTN_Stand", standSprite, Tip(int(Text::StandUp_Text)), [hub] { hub->ButStandClickEvent(); }, false);
     if (presentation) {
         goRaiseHand = CreateButton(
-            "BTN_RaiseHand", "front_hand", Tip(int(Text::RaiseHand_Text)), [hub] { hub->RaiseHandEvent(); }, false);
+            "BTN_RaiseHand", raiseHandSprite, Tip(int(Text::RaiseHand_Text)), [hub] { hub->RaiseHandEvent(); }, false);
         goPresentationCam = CreateButton(
-            "BTN_PresentationCam", "co_present", Tip(int(Text::PresentationCamera_Text)),
+            "BTN_PresentationCam", presentationCamSpirite, Tip(int(Text::PresentationCamera_Text)),
             [this, control] {
                 control->CameraMoveToPrePos();
                 DrawingOff();
             },
             false);
         goPresentationWideCam = CreateButton(
-            "BTN_PresentationWideCam", "theaters", Tip(int(Text::StageCamera_Text)),
+            "BTN_PresentationWideCam", presentationWideCamSpirete, Tip(int(Text::StageCamera_Text)),
             [this, control] {
                 control->CameraMoveToScenePos();
                 DrawingOff();
@@ -133,24 +141,36 @@ void UIActionsScript::CreateButtons()
             false);
     }
     goThirdPersonCam = CreateButton(
-        "BTN_ThirdPersonCam", "person", Tip(int(Text::ThirdPersonCamera_Text)),
+        "BTN_ThirdPersonCam", thirdPersonCamSprite, Tip(int(Text::ThirdPersonCamera_Text)),
         [control] { control->CameraMoveToOrgPos(); }, false);
+    // The recording buttons: the presenter controller's popups and the cloud recorder, both added after this bar.
+    const auto openPopup = [hub](const QString& name) {
+        return [hub, name] {
+            if (hub->presentationManager)
+                hub->presentationManager->OpenRecordingPopup(name);
+        };
+    };
+    const auto cloudRecord = [hub] {
+        if (const Ref<CloudRecordController> recorder = hub->Object().Get<CloudRecordController>())
+            recorder->HandleStartStopEduRecord();
+    };
     goAgoraRecordStart =
-        CreateButton("BTN_AgoraRecordStart", "mic_external_on", Tip(int(Text::StartAgoraRecord_Text)), nullptr, false);
-    goAgoraRecordEnd =
-        CreateButton("BTN_AgoraRecordStop", "mic_external_off", Tip(int(Text::StopAgoraRecord_Text)), nullptr, false);
-    goVudOzazuRecordStart = CreateButton("BTN_EduClourRecortStart", "radio_button_checked",
-                                         Tip(int(Text::VudOzazuRecordStartBtn_Text)), nullptr, false);
-    goVudOzazuRecordStop = CreateButton("BTN_EduClourRecortStop", "stop_circle",
-                                        Tip(int(Text::VudOzazuRecordStopBtn_Text)), nullptr, false);
+        CreateButton("BTN_AgoraRecordStart", agoraRecordStartSprite, Tip(int(Text::StartAgoraRecord_Text)),
+                     openPopup(PresentationManager::kStartPopup), false);
+    goAgoraRecordEnd = CreateButton("BTN_AgoraRecordStop", agoraRecordEndSprite, Tip(int(Text::StopAgoraRecord_Text)),
+                                    openPopup(PresentationManager::kStopPopup), false);
+    goVudOzazuRecordStart = CreateButton("BTN_EduClourRecortStart", vudOzazuRecordStartSprite,
+                                         Tip(int(Text::VudOzazuRecordStartBtn_Text)), cloudRecord, false);
+    goVudOzazuRecordStop = CreateButton("BTN_EduClourRecortStop", vudOzazuRecordStopSprite,
+                                        Tip(int(Text::VudOzazuRecordStopBtn_Text)), cloudRecord, false);
     goTakeSelfie = CreateButton(
-        "BTN_TakeSelfie", "photo_camera", Tip(int(Text::SelfieTakePhoto_Text)), [this] { TakeSelfie(); }, false);
+        "BTN_TakeSelfie", takeSelfieSprite, Tip(int(Text::SelfieTakePhoto_Text)), [this] { TakeSelfie(); }, false);
     goSelfieBack = CreateButton(
-        "BTN_SelfieBack", "no_photography", Tip(int(Text::SelfieModeClose_Text)), [hub] { hub->CloseSelfieScreen(); },
+        "BTN_SelfieBack", closeSelfieSprite, Tip(int(Text::SelfieModeClose_Text)), [hub] { hub->CloseSelfieScreen(); },
         false);
     // The purchase flow behind this button is not part of the product; it only shows in a showcase.
     if (showcase)
-        goNftBuy = CreateButton("BTN_BUYNFT", "shopping_cart", Tip(int(Text::BuyNft_Text)), nullptr, false);
+        goNftBuy = CreateButton("BTN_BUYNFT", buyNFTSprite, Tip(int(Text::BuyNft_Text)), nullptr, false);
     if (dancing) {
         const auto dance = [this](const QString& name, bool isBool) {
             return [this, name, isBool] {
@@ -161,27 +181,27 @@ void UIActionsScript::CreateButtons()
                     thirdPersonController->SetTrigger(name);
             };
         };
-        goDanceType1 =
-            CreateButton("BTN_DANCE1", "nightlife", Tip(int(Text::DanceTwist_Text)), dance("Dance_Twist", true), false);
-        goDanceType2 = CreateButton("BTN_DANCE2", "celebration", Tip(int(Text::DanceHandsup_Text)),
+        goDanceType1 = CreateButton("BTN_DANCE1", danceTwistSprite, Tip(int(Text::DanceTwist_Text)),
+                                    dance("Dance_Twist", true), false);
+        goDanceType2 = CreateButton("BTN_DANCE2", danceHandsUpSprite, Tip(int(Text::DanceHandsup_Text)),
                                     dance("Dance_HandsUp", true), false);
-        goDanceType3 = CreateButton("BTN_DANCE3", "emoji_people", Tip(int(Text::DanceYMCA_Text)),
+        goDanceType3 = CreateButton("BTN_DANCE3", danceYmcaSprite, Tip(int(Text::DanceYMCA_Text)),
                                     dance("Dance_YMCA", false), false);
-        goDanceType4 = CreateButton("BTN_DANCE4", "sports_gymnastics", Tip(int(Text::DanceTwist2_Text)),
+        goDanceType4 = CreateButton("BTN_DANCE4", danceTwist2Sprite, Tip(int(Text::DanceTwist2_Text)),
                                     dance("Dance_Twist2", false), false);
-        goDanceType5 = CreateButton("BTN_DANCE5", "directions_run", Tip(int(Text::DanceMessaround_Text)),
+        goDanceType5 = CreateButton("BTN_DANCE5", danceMessAroundSprite, Tip(int(Text::DanceMessaround_Text)),
                                     dance("Dance_MessAround", false), false);
     }
     if (gym) {
         goSquat = CreateButton(
-            "BTN_SQUAT", "fitness_center", "SQUAT",
+            "BTN_SQUAT", squatSprite, "SQUAT",
             [this] {
                 GymAnimationChange();
                 thirdPersonController->SetTrigger("SquatGym");
             },
             false);
         goPushUp = CreateButton(
-            "BTN_PUSHUP", "sports_martial_arts", "PUSHUP",
+            "BTN_PUSHUP", pushUpSprite, "PUSHUP",
             [this] {
                 GymAnimationChange();
                 thirdPersonController->SetTrigger("PushUpGym");
@@ -258,6 +278,46 @@ void UIActionsScript::OpenSettingsPanel()
 {
     if (panelSettings)
         panelSettings.SetActive(true);
+    GetGraphicsMode();
+}
+
+// Graphics modes
+
+void UIActionsScript::ReadGraphicsMode()
+{
+    GetGraphicsMode();
+    const std::pair<Toggle, int> modes[] = {
+        {ultraperformanceMode, UltraPerformanceMode}, {performanceMode, PerformanceMode}, {qualityMode, QualityMode}};
+    for (const auto& [toggle, level] : modes)
+        if (toggle)
+            toggle.OnChange(this, [this, level = level](bool on) {
+                if (!on)
+                    return;
+                ChangeGraphicsMode(level);
+                GetGraphicsMode();
+            });
+}
+
+void UIActionsScript::ChangeGraphicsMode(int level)
+{
+    RenderQuality::SetLevel(level);
+    Preferences::SetInt(kGraphicMode, level);
+}
+
+void UIActionsScript::GetGraphicsMode()
+{
+    Toggle chosen = qualityMode;
+    switch (Preferences::GetInt(kGraphicMode, kDefaultGraphicMode)) {
+    case PerformanceMode: chosen = performanceMode; break;
+    case UltraPerformanceMode: chosen = ultraperformanceMode; break;
+    default: break;
+    }
+    // The others are turned off first, so that no two modes ever read as chosen.
+    for (const Toggle& toggle : {ultraperformanceMode, performanceMode, qualityMode})
+        if (toggle && toggle != chosen)
+            toggle.SetOn(false);
+    if (chosen)
+        chosen.SetOn(true);
 }
 
 void UIActionsScript::OpenChat()

@@ -41,6 +41,36 @@ class UIActionsScript : public Component {
     SCENE_OPTIONAL_OBJECT(Toggle, ambientMusicToggle)
     SCENE_OPTIONAL_OBJECT(Slider, ambientMusicSlider)
     SCENE_OPTIONAL_OBJECT(GameObject, panelSettings)
+    /// The three graphics modes, one of which is on.
+    SCENE_OPTIONAL_OBJECT(Toggle, qualityMode)
+    SCENE_OPTIONAL_OBJECT(Toggle, performanceMode)
+    SCENE_OPTIONAL_OBJECT(Toggle, ultraperformanceMode)
+    /// Where the voice-recording popups open.
+    SCENE_OPTIONAL_OBJECT(GameObject, popupParent)
+    // The bar's icons
+    SCENE_VALUE(QString, waveSprite, "icon:waving_hand")
+    SCENE_VALUE(QString, clapSprite, "icon:sign_language")
+    SCENE_VALUE(QString, pointOutSprite, "icon:back_hand")
+    SCENE_VALUE(QString, sitSprite, "icon:event_seat")
+    SCENE_VALUE(QString, standSprite, "icon:accessibility_new")
+    SCENE_VALUE(QString, raiseHandSprite, "icon:front_hand")
+    SCENE_VALUE(QString, presentationCamSpirite, "icon:co_present")
+    SCENE_VALUE(QString, presentationWideCamSpirete, "icon:theaters")
+    SCENE_VALUE(QString, thirdPersonCamSprite, "icon:person")
+    SCENE_VALUE(QString, agoraRecordStartSprite, "icon:mic_external_on")
+    SCENE_VALUE(QString, agoraRecordEndSprite, "icon:mic_external_off")
+    SCENE_VALUE(QString, vudOzazuRecordStartSprite, "icon:radio_button_checked")
+    SCENE_VALUE(QString, vudOzazuRecordStopSprite, "icon:stop_circle")
+    SCENE_VALUE(QString, takeSelfieSprite, "icon:photo_camera")
+    SCENE_VALUE(QString, closeSelfieSprite, "icon:no_photography")
+    SCENE_VALUE(QString, buyNFTSprite, "icon:shopping_cart")
+    SCENE_VALUE(QString, danceTwistSprite, "icon:nightlife")
+    SCENE_VALUE(QString, danceHandsUpSprite, "icon:celebration")
+    SCENE_VALUE(QString, danceYmcaSprite, "icon:emoji_people")
+    SCENE_VALUE(QString, danceTwist2Sprite, "icon:sports_gymnastics")
+    SCENE_VALUE(QString, danceMessAroundSprite, "icon:directions_run")
+    SCENE_VALUE(QString, squatSprite, "icon:fitness_center")
+    SCENE_VALUE(QString, pushUpSprite, "icon:sports_martial_arts")
     /// The songs, as file names in the program's sound folder; the gym's list plays in scenes with the gym.
     SCENE_VALUE(QStringList, ambientMusicClips)
     SCENE_VALUE(QStringList, ambientMusicClipFerolant)
@@ -54,6 +84,10 @@ public:
     /// Preference keys, kept between visits.
     static constexpr auto kAmbientMusic = "AmbientMusic";
     static constexpr auto kAmbientMusicValue = "AmbientMusicValue";
+    static constexpr auto kGraphicMode = "GraphicMode";
+    /// The graphics mode of a first visit: quality.
+    static constexpr int kDefaultGraphicMode = 3;
+    enum GraphicMode { UltraPerformanceMode = 1, PerformanceMode = 2, QualityMode = 3 };
     enum MusicChoice { MusicUnset = 0, MusicOn = 1, MusicOff = 2 };
     /// The volume slider's value on a first visit, and for a stored 0.
     static constexpr float kDefaultMusicVolume = 0.5f;
@@ -83,6 +117,11 @@ public:
     Q_INVOKABLE void OpenChat();
     Q_INVOKABLE void CloseChat();
     Q_INVOKABLE void VoiceGroupTextChange() { }
+    /// Sets the render quality and keeps it for later visits.
+    Q_INVOKABLE void ChangeGraphicsMode(int level);
+    /// Turns on the toggle of the stored graphics mode.
+    Q_INVOKABLE void GetGraphicsMode();
+    /// Opens a voice-recording popup from its template, under the player's interface.
 
     // Called by others
     Q_INVOKABLE void DanceAnimationChange();
@@ -97,8 +136,9 @@ private:
     void OnFrame() override;
 
     void ReadMusicPreferences();
+    void ReadGraphicsMode();
     void CreateButtons();
-    Button CreateButton(const QString& name, const QString& glyph, const QString& tip, std::function<void()> press,
+    Button CreateButton(const QString& name, const QString& sprite, const QString& tip, std::function<void()> press,
                         bool shown);
     QString Tip(int textKey) const;
     void TakeSelfie();

@@ -10,6 +10,9 @@ Item {
     // Told to a guest of a dynamic room who picks another area.
     property Item guestWarning
 
+    // The switch asks; the player's side panels decide, as opening one closes the others.
+    signal toggleRequested
+
     anchors.left: parent.left
     anchors.top: parent.top
     anchors.margins: Theme.gap
@@ -22,7 +25,7 @@ Item {
         objectName: "BTN_Locations"
         sprite: "icon:explore"
         tip: Language.pick("Alanlar", "Areas")
-        onClicked: panel.visible = !panel.visible
+        onClicked: root.toggleRequested()
     }
 
     Panel {

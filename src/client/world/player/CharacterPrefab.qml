@@ -38,9 +38,24 @@ Node {
         notificationContent: social.notices
         navMeshGuide: guide
         zoneButtonsPanel: locationList.panel
+        notesPanel: notes
+        noteInputText: notes.field
+        tutorialTopLeftPanel: tips
+        tutorialCanvas: tutorial
+        userPlayerListPanelGroup: social.userList
+        playerListScript: social.playerList
+        adminPanelBtn: sidePanels.adminButton
+        panelAdmin: adminPanel.panel
+        networkMonitorPanel: monitor
         playerListAnnouncer: social.playerListAnnouncer
         vrIconObj: vrIcon
         socketRoomIsFullPopUp: roomFull
+    }
+
+    // A countdown of this player's own screen.
+    CountdownScript {
+        playerManager: hub
+        countdownTimerText: ownCountdown
     }
 
     LoadAvatar {
@@ -73,8 +88,25 @@ Node {
         playerManager: hub
     }
 
+    // The drawing chairs' way to the whiteboard, in scenes that have one.
+    DrawManager {
+        id: drawing
+
+        playerManager: hub
+        panelQuickActions: quickActions
+        drawImageAnimator: drawTablet.tablet
+        uiParent: ui
+        uiNotif: social.notices
+    }
+
     PlayerInterestGroupController {
         playerManager: hub
+    }
+
+    // The interpreters' two channel buttons in the quick-action bar.
+    TranslatorsScript {
+        playerManager: hub
+        panelQuickActionsObj: quickActions
     }
 
     // Voices in 3D fade from full at arm's length to nothing across a room.
@@ -145,6 +177,10 @@ Node {
         ambientMusicToggle: settingsPanel.musicToggle
         ambientMusicSlider: settingsPanel.volumeSlider
         panelSettings: settingsPanel
+        qualityMode: settingsPanel.qualityToggle
+        performanceMode: settingsPanel.performanceToggle
+        ultraperformanceMode: settingsPanel.ultraPerformanceToggle
+        popupParent: ui
         ambientMusicClips: ["Song0.wav", "Song1.wav", "Song2.wav", "Song3.wav", "Song4.wav", "Song5.wav", "Song6.wav", "Song7.wav"]
         ambientMusicClipFerolant: ["Song4.wav", "Song2.wav", "Song6.wav", "Song0.wav"]
         backgroundMusicSource: musicSource
@@ -443,6 +479,7 @@ Node {
 
             hub: hub
             actions: actions
+            topInset: tips.visible ? tips.height + 8 : 0
         }
 
         SlidePreview {
@@ -469,14 +506,85 @@ Node {
             id: locationList
 
             guestWarning: guestWarning
+            onToggleRequested: hub.ZoneButtonsOnOff()
         }
 
         GuestWarningPopup {
             id: guestWarning
         }
 
+        SidePanelBar {
+            id: sidePanels
+
+            hub: hub
+            // After the areas switch and the slot of the venue's map switch.
+            x: Theme.gap + 2 * (46 + 8)
+            y: Theme.gap
+        }
+
+        // The side panels below the switches share one place; one shows at a time.
+        NotesPanel {
+            id: notes
+
+            x: Theme.gap
+            y: 2 * Theme.gap + Theme.controlHeight
+        }
+        TutorialTopLeftPanel {
+            id: tips
+
+            x: Theme.gap
+            y: 2 * Theme.gap + Theme.controlHeight
+            onGuide: hub.TutorialOpenButEvent()
+        }
+
+        NetworkMonitorPanel {
+            id: monitor
+
+            anchors.left: parent.left
+            anchors.bottom: parent.bottom
+            anchors.leftMargin: Theme.gap
+            anchors.bottomMargin: 2 * Theme.gap + Theme.controlHeight
+        }
+
+        Label {
+            id: ownCountdown
+
+            objectName: "PlayerCountdown"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: parent.height * 0.2
+            visible: false
+            size: 40
+            strong: true
+            glowColor: "#a0000000"
+        }
+
+        TutorialCanvas {
+            id: tutorial
+
+            onClose: hub.TutorialCloseButEvent()
+        }
+
         RoomFullPopup {
             id: roomFull
+        }
+
+        DrawTablet {
+            id: drawTablet
+
+            drawManager: drawing
+        }
+
+        AdminPanel {
+            id: adminPanel
+
+            hub: hub
+            players: social.playerListScript
+        }
+
+        RecordingSign {
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.top: parent.top
+            anchors.topMargin: Theme.gap
         }
     }
 }

@@ -16,6 +16,7 @@
 #include "engine/core/Random.h"
 #include "engine/device/Preferences.h"
 #include "engine/physics/CharacterBody.h"
+#include "engine/render/RenderQuality.h"
 #include "net/rooms/AnimatorView.h"
 #include "net/rooms/Network.h"
 #include "net/rooms/NetworkView.h"
@@ -164,10 +165,12 @@ void PlayerManager::StartLocal()
         break;
     default: translationChannel = TRANSLATION_CHANNEL::Default;
     }
+    StartPanels();
     seatObjList = GameObject::FindAllWithTag("SeatObjects");
     if (basicMode)
         sitOnBasicMode();
     userPrivilege = RoleText(PlayerInfoClass::privilege);
+    AddCloudRecorder();
 }
 
 bool PlayerManager::SceneIs(std::initializer_list<int> kinds) const
@@ -207,8 +210,10 @@ void PlayerManager::OnFrame()
 
     if (IsLocal()) {
         ApplyMicrophoneOnConnect();
+        ShowBuyButton();
         colliderTimer = std::min(colliderTimer + Time::Delta(), kColliderTimerLimit);
         UpdateIdle();
+        UpdateVoiceAreas();
     } else if (emoticonParentObj) {
         emoticonParentObj.SetActive(bool(avatar));
     }
@@ -233,6 +238,20 @@ void PlayerManager::ChooseLevelOfDetail()
             body->UpdateAnnouncerLODGroup();
             body->lodModeOn = false;
         }
+        return;
+    }
+    // In the lightest graphics mode the others are flat pictures, save whoever is heard everywhere; leaving the mode
+    // gives them back their bodies.
+    const bool lightest = RenderQuality::CurrentLevel() == RenderQuality::UltraPerformance;
+    if (lightest && !body->spriteModeEnabled) {
+        body->UpdateSpriteLODGroup();
+        body->spriteModeEnabled = true;
+        return;
+    }
+    if (!lightest && body->spriteModeEnabled) {
+        body->UpdateLODGroup();
+        body->spriteModeEnabled = false;
+        body->lodModeOn = true;
         return;
     }
     // Someone heard everywhere is watched from afar, so they keep full detail; the others follow the distance.

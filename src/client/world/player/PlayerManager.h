@@ -13,6 +13,8 @@ class CoroutineQueueActive;
 class LoadAvatar;
 class NavMeshGuide;
 class NetworkView;
+class NoteInputManager;
+class PlayerListScript;
 class PresentationManager;
 class SceneSettings;
 class SeatObjScript;
@@ -29,6 +31,8 @@ Q_MOC_INCLUDE("client/stage/slides/SlideSyncScript.h")
 Q_MOC_INCLUDE("client/world/actions/UIActionsScript.h")
 Q_MOC_INCLUDE("client/world/seats/SeatObjScript.h")
 Q_MOC_INCLUDE("client/world/navigation/NavMeshGuide.h")
+Q_MOC_INCLUDE("client/world/notes/NoteInputManager.h")
+Q_MOC_INCLUDE("client/world/social/PlayerListScript.h")
 
 /// The hub of a player object. Every client holds one copy per participant: the copy whose network view this client
 /// owns acts for the user, every other copy mirrors a remote participant from the stream and from remote calls.
@@ -319,6 +323,60 @@ public:
     /// Where the local player's notices stack, newest first.
     SCENE_OPTIONAL_OBJECT(GameObject, notificationContent)
 
+    // Voice areas (PlayerVoiceZones.cpp): the zones set the flags, and the local hub switches the voice channel once
+    // its player has stood on one side of an area's edge for `kAreaDwellSeconds`.
+    static constexpr float kAreaDwellSeconds = 2;
+    bool onSpeakingArea = false;
+    bool onAllSilentMode = false;
+    bool onWorkshopArea = false;
+    /// The side of the last dwell switch: an area's own channel, or the scene's.
+    bool connectedPrivateChannel = false;
+    bool connectedGeneralChannel = false;
+    /// The speaking area the player stands in, which is also its channel's name.
+    QString speakingAreaName;
+    float speakingAreaTimer = 0;
+    float generalAreaTimer = 0;
+    void AgoraJoinSpeakingAreaPhase1();
+    void AgoraJoinGeneralAreaPhase1();
+
+    // Moderation panel (PlayerModeration.cpp)
+    /// Tells the moderator who banned a participant that the ban went out.
+    void PlayerBannedNotification(const QString& bannedPlayerName);
+
+    // Side panels, notes, holograms and the showcase (PlayerPanels.cpp). The four side panels (location buttons,
+    // notes, the user list and the top-left tutorial) are mutually exclusive: opening one closes the others.
+    SCENE_OPTIONAL_OBJECT(GameObject, tutorialCanvas)
+    SCENE_OPTIONAL_OBJECT(GameObject, notesPanel)
+    /// The moderation panel.
+    SCENE_OPTIONAL_OBJECT(GameObject, panelAdmin)
+    /// The user list's panel: hidden, it is see-through and lets touches pass.
+    SCENE_OPTIONAL_OBJECT(Widget, userPlayerListPanelGroup)
+    SCENE_OPTIONAL_REF(PlayerListScript, playerListScript)
+    /// The personal note that a click on a note board pins there.
+    SCENE_OPTIONAL_OBJECT(InputField, noteInputText)
+public:
+    /// Inside a showcase area, where the buy button shows.
+    bool inNftArea = false;
+    /// The note boards' click handler, added to the local player in scenes with notes; null elsewhere.
+    Ref<NoteInputManager> noteInputManager;
+    Q_INVOKABLE void TutorialOpenButEvent();
+    Q_INVOKABLE void TutorialCloseButEvent();
+    Q_INVOKABLE void AdminPanelBtnEvent();
+    Q_INVOKABLE void TutorialTopLeftPanelEvemt();
+    Q_INVOKABLE void UserListOnOff();
+    Q_INVOKABLE void ZoneButtonsOnOff();
+    Q_INVOKABLE void NotesPanelOnOff();
+    /// Whether the user list is open: it counts as open while it takes touches.
+    bool UserListShown() const;
+    /// Development aids. A picture of what the camera `cam` sees, shown in the preview and kept in the gallery as the
+    /// JPEG `name`; and a picture of the whole window in the desktop folder as "editorpic" and a number. Each gives
+    /// back where the picture went, or nothing when it could not be kept.
+    Routine CaptureAndDownload(GameObject cam, QString name);
+    Q_INVOKABLE QString TakePictureEditor();
+    /// Show or hide the conference's holograms; sent by the moderation panel to every participant.
+    Q_INVOKABLE REMOTE_CALL void RightHoloAction(bool open);
+    Q_INVOKABLE REMOTE_CALL void LeftHoloAction(bool open);
+
     // The headset rig and the room's people (PlayerRigCalls.cpp)
     /// The participant plays in a headset. Every copy reads it from the player object's creation, which a headset
     /// session marks; its badge shows beside the name.
@@ -326,8 +384,6 @@ public:
     SCENE_OPTIONAL_OBJECT(GameObject, vrIconObj)
     /// The popup shown when an area's person limit is reached.
     SCENE_OPTIONAL_OBJECT(GameObject, socketRoomIsFullPopUp)
-    /// Shows or hides the location list.
-    Q_INVOKABLE void ZoneButtonsOnOff();
     /// Shows the room-full popup in front of the other panels.
     void ShowRoomIsFull();
     /// The creation data that marks a headset player.
@@ -399,6 +455,20 @@ private:
     bool SenderMay(RoleControl control) const;
     std::vector<GameObject> RoleIcons() const;
     void ForwardAnimatorParameter(const QString& name);
+    // Voice areas
+    void UpdateVoiceAreas();
+    void VoiceZoneEnter(GameObject other);
+    void VoiceZoneExit(GameObject other);
+    void SetAmbientMusicVolume(float volume);
+    /// In scenes with cloud recording, the local player gets the recorder.
+    void AddCloudRecorder();
+
+    // Side panels and notes
+    void StartPanels();
+    void AddNoteInput();
+    void ShowUserList(bool shown);
+    void ShowBuyButton();
+    void ShowHologram(bool right, bool open);
     // Sitting
     void SeatInReach(GameObject trigger);
     void LeaveSeatReach();

@@ -18,12 +18,6 @@ void PlayerManager::StartRig()
         control->cameraRigVR.SetActive(isVRPlayer);
 }
 
-void PlayerManager::ZoneButtonsOnOff()
-{
-    if (zoneButtonsPanel)
-        zoneButtonsPanel.SetActive(!zoneButtonsPanel.ActiveSelf());
-}
-
 void PlayerManager::ShowRoomIsFull()
 {
     if (!socketRoomIsFullPopUp)

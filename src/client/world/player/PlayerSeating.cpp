@@ -67,6 +67,7 @@ bool PlayerManager::DrawingActive() const
 
 void PlayerManager::OnTriggerEnter(GameObject other)
 {
+    VoiceZoneEnter(other);
     if (IsLocal() && other.Name() == kDanceArea) {
         onDanceArea = true;
         ShowDanceButtons(true);
@@ -83,6 +84,7 @@ void PlayerManager::OnTriggerExit(GameObject other)
 {
     if (!IsLocal())
         return;
+    VoiceZoneExit(other);
     if (other.Name() == kDanceArea) {
         onDanceArea = false;
         ShowDanceButtons(false);

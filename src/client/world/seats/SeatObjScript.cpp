@@ -58,13 +58,13 @@ void SeatObjScript::Recheck()
             isFull = true;
             break;
         }
-        isFull = false;
+        isFull = bool(sittingCharacter);
         sittingPlayer = {};
     }
     if (sittingPlayer && !Seated(sittingPlayer))
         Free();
     if (!sittingPlayer)
-        isFull = false;
+        isFull = bool(sittingCharacter);
     timer = 0;
 }
 
@@ -82,5 +82,5 @@ void SeatObjScript::Free()
         sittingPlayer.SetWorldPose(pose);
     }
     sittingPlayer = {};
-    isFull = false;
+    isFull = bool(sittingCharacter);
 }

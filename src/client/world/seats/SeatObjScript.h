@@ -36,6 +36,8 @@ public:
     GameObject hoverObject;
     /// The player object seated here, or null.
     GameObject sittingPlayer;
+    /// A non-player character seated here, or null; it keeps the seat taken, as nobody's hub speaks for it.
+    GameObject sittingCharacter;
     /// The player objects inside the trigger, in order of entry; an object that entered twice is listed twice.
     std::vector<GameObject> collidePlayerList;
     float timer = 0;

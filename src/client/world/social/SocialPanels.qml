@@ -14,8 +14,14 @@ Item {
     readonly property Item chatField: chatPanel.field
     readonly property Item chatSubmit: chatPanel.submit
     readonly property Item chatOpener: chatOpener
+    // For the side panels' switch: the user list, which hides by turning see-through and letting touches pass.
+    readonly property Item userList: users
+    readonly property PlayerListScript playerList: playerListScript
+    // Room kept above the user list for the tips panel when it shows.
+    property real topInset: 0
     // The stage shows this while the user presents.
     readonly property Item playerListAnnouncer: listeners
+    readonly property PlayerListScript playerListScript: playerListScript
 
     anchors.fill: parent
 
@@ -67,11 +73,13 @@ Item {
         anchors.top: parent.top
         anchors.margins: Theme.gap
         // Below the areas button in the top left corner.
-        anchors.topMargin: 2 * Theme.gap + Theme.controlHeight
+        anchors.topMargin: 2 * Theme.gap + Theme.controlHeight + root.topInset
         height: Math.min(parent.height - anchors.topMargin - 2 * Theme.gap - Theme.controlHeight, parent.height * 0.55, 64 + Math.max(shown.contentHeight, nobody.visible ? 28 : 0))
         color: Theme.glass
 
         PlayerListScript {
+            id: playerListScript
+
             localPlayerManager: root.hub
             userListContent: list.content
             listContent: playerList.content
