@@ -133,7 +133,7 @@ void QORCompanionBridgeClient::OnStart()
 
     CompanionUsingStands.clear();
     isReady = true;
-    StartRoutine(FindCamera());
+    StartRoutine(findCamera());
     LinkList.clear();
     if (Beta10Sec)
         CoreList.emplace();
@@ -495,7 +495,7 @@ Routine QORCompanionBridgeClient::RunStep(DownloadStep step)
     }
 }
 
-Routine QORCompanionBridgeClient::FindCamera()
+Routine QORCompanionBridgeClient::findCamera()
 {
     while (!playerCamera) {
         if (const GameObject camera = GameObject::FindWithTag("playerCamera"))

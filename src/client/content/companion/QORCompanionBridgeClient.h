@@ -94,7 +94,7 @@ private:
     void Queue(StepKind kind, GameObject area, const QString& link);
     Routine DownloadWorker();
     Routine RunStep(DownloadStep step);
-    Routine FindCamera();
+    Routine findCamera();
     void HandleLinkClick();
 
     static void SetVisible(GameObject area, bool visible);
