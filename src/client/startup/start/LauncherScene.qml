@@ -8,6 +8,8 @@ import Quorlin
 Scene {
     QORWebSocketClient {
     }
+    GlobalDebugOverlay {
+    }
 
     // The avatar preview's own little stage, seen only through the avatar panel.
     Node {
