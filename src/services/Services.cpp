@@ -6,6 +6,7 @@
 #include "services/backend/IDCards.h"
 #include "services/backend/Quiz.h"
 #include "services/backend/Recordings.h"
+#include "services/companion/Companion.h"
 #include "services/content/ContentShelf.h"
 #include "services/core/SampleEvent.h"
 #include "services/core/Secrets.h"
@@ -81,6 +82,7 @@ Services::Services(const QString& dataFolder, const QString& contentFolder) : fo
     Quiz::Register(backend, *store);
     MakeFileShare();
     Recordings::Register(backend, *store);
+    Companion::Register(backend, folder.path(), &companionMedia);
     channel = std::make_unique<Channel>(channelServer, *store);
     ServeContent();
 }
@@ -175,6 +177,7 @@ QString Services::WriteDeployment(quint16 backendPort, quint16 channelPort, quin
     const std::string storageBase = "https://127.0.0.1:" + std::to_string(storagePort) + "/";
     const std::string backendBase = "https://127.0.0.1:" + std::to_string(backendPort) + "/";
     const std::string channelBase = "https://127.0.0.1:" + std::to_string(channelPort) + "/";
+    companionMedia = QString::fromStdString(backendBase + "companion/media/");
     const Json set = {
         {"companionServiceURL", backendBase + "companion/"},
         {"portalURL", backendBase + "portal/"},
@@ -199,7 +202,7 @@ QString Services::WriteDeployment(quint16 backendPort, quint16 channelPort, quin
         {"trustedCertificate", kCertificate},
         {"config",
          {{"version", std::to_string(SampleEvent::kPlatformVersion)},
-          {"companionSystemEnabled", false},
+          {"companionSystemEnabled", true},
           {"QORWebSocketSystemEnabled", true},
           {"backendAdressType", 1},
           {"backendAdresses", {set, set}}}},

@@ -55,4 +55,6 @@ private:
     std::unique_ptr<FileShare> fileShare;
     QString ftpUsername;
     QString ftpPassword;
+    /// Where the companion's banners are reached, once the backend listens.
+    QString companionMedia;
 };
