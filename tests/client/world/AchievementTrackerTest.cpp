@@ -82,3 +82,17 @@ TEST_F(AchievementTrackerTest, AnotherAccountDoesNotTakeOverTheSessionsProgress)
     EXPECT_FALSE(PlayerInfoClass::achievements) << "dropped when the account changed";
     EXPECT_EQ(tracker->achievements->GetAchievement(1)->progress, 0);
 }
+
+TEST_F(AchievementTrackerTest, AnUnknownIdIsNeitherStoredNorReported)
+{
+    const Ref<AchievementManagerQuorlin> tracker = Spawn();
+    ASSERT_TRUE(tracker);
+    const size_t count = stored->achievements.size();
+    Achievement stray;
+    stray.id = 999;
+    stray.unlocked = true;
+    tracker->SetAchievement(999, stray);
+    EXPECT_EQ(stored->achievements.size(), count);
+    EXPECT_FALSE(Logged().join('\n').contains("Achievement 999")) << "an unknown id reaches no backend";
+    EXPECT_FALSE(Showing("AchievementPopup"));
+}

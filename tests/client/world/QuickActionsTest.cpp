@@ -3,6 +3,8 @@
 #include "client/world/actions/UIActionsScript.h"
 #include "client/world/control/ThirdPersonControllerScript.h"
 #include "client/world/player/PlayerManager.h"
+#include "client/world/scene/SceneSettings.h"
+#include "client/world/seats/DrawingSeat.h"
 #include "engine/device/Preferences.h"
 #include "engine/media/AudioSource.h"
 #include "net/rooms/Network.h"
@@ -16,6 +18,14 @@ struct SceneSwitches {
     bool dancing = false;
     bool gym = false;
     bool showcase = false;
+};
+
+/// A drawing tablet that counts what the hub asks of it.
+class CountingTablet : public QObject, public DrawingSeat {
+public:
+    void HideDrawing() override { ++hidden; }
+    void ReleaseChair() override { ++released; }
+    int hidden = 0, released = 0;
 };
 
 /// A desktop whose pictures folder cannot be written.
@@ -132,6 +142,24 @@ TEST_F(QuickActions, PressingBuyChangesNothingAndTheStageViewsSwapTheirButtons)
     Click("BTN_ThirdPersonCam");
     EXPECT_FALSE(hub->personControllerScript->playerCameraToPresentationWidePos);
     EXPECT_TRUE(Shown("BTN_PresentationCam") && Shown("BTN_PresentationWideCam") && !Shown("BTN_ThirdPersonCam"));
+}
+
+TEST_F(QuickActions, AStageViewEndsTheDrawingButKeepsTheChair)
+{
+    Visit({.presentation = true});
+    CountingTablet tablet;
+    hub->drawManager = &tablet;
+    hub->sceneSettings->isDrawingSystemActive = true;
+    Find("BTN_PresentationCam").SetActive(true);
+    Click("BTN_PresentationCam");
+    EXPECT_FALSE(hub->sceneSettings->isDrawingSystemActive);
+    EXPECT_EQ(tablet.hidden, 1);
+    EXPECT_EQ(tablet.released, 0);
+
+    // Without a drawing under way the tablet is left alone.
+    Click("BTN_PresentationWideCam");
+    EXPECT_EQ(tablet.hidden, 1);
+    hub->drawManager = nullptr;
 }
 
 TEST_F(QuickActions, AFirstVisitPlaysASongAtHalfVolume)

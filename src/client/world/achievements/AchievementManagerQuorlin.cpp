@@ -121,7 +121,8 @@ void AchievementManagerQuorlin::Changed(const Achievement& record)
 
 void AchievementManagerQuorlin::SetAchievement(int id, const Achievement& achievement)
 {
-    if (!achievements)
+    // An id the catalogue does not hold is neither stored nor reported.
+    if (!achievements || !achievements->GetAchievement(id))
         return;
     achievements->SetAchievement(id, achievement);
     if (!achievement.unlocked)

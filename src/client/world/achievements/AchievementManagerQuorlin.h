@@ -65,7 +65,7 @@ public:
     /// Takes `list` as the tracked one and marks it loaded.
     void SetAchievements(std::shared_ptr<Achievements> list);
     std::shared_ptr<Achievements> GetAchievements() const { return achievements; }
-    /// Stores the record with `id`; when it is unlocked, reports and shows it.
+    /// Stores the record with `id`; when it is unlocked, reports and shows it. An unknown `id` is ignored.
     void SetAchievement(int id, const Achievement& achievement);
     void NotifyAchievementUnlocked(int id, int progress, bool unLockState);
     void SetAchievementDisplay(int id);

@@ -12,6 +12,8 @@
 #include "client/world/player/PlayerManager.h"
 #include "client/world/scene/SceneController.h"
 #include "client/world/scene/SceneSettings.h"
+#include "client/world/seats/DrawingSeat.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/device/Preferences.h"
@@ -271,7 +273,12 @@ void UIActionsScript::DrawingOff()
     if (!sceneSettings || !sceneSettings->isDrawingSystemActive)
         return;
     sceneSettings->isDrawingSystemActive = false;
+    // The player stays on the tablet's chair, but its drawing ends: the board is closed and the pose let go.
+    if (DrawingSeat* tablet = dynamic_cast<DrawingSeat*>(playerManager->drawManager.data()))
+        tablet->HideDrawing();
     playerManager->DisableDrawAnimation();
+    if (playerManager->drawImageAnimator)
+        playerManager->drawImageAnimator->SetBool("Draw", false);
 }
 
 void UIActionsScript::OpenSettingsPanel()

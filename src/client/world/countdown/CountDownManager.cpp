@@ -2,6 +2,8 @@
 
 #include "engine/core/Time.h"
 
+#include <QLocale>
+
 void CountDownManager::OnFrame()
 {
     if (!countdownIsStarted) {
@@ -21,7 +23,7 @@ void CountDownManager::OnFrame()
         countdownTimer = 0;
         countdownIsStarted = false;
     }
-    countdownTimerText.SetText(QString::number(countdownTimer, 'f', 2));
+    countdownTimerText.SetText(QLocale::system().toString(countdownTimer, 'f', 2));
 }
 
 void CountDownStarter::StartCountDown()

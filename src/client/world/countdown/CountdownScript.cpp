@@ -2,6 +2,8 @@
 
 #include "engine/core/Time.h"
 
+#include <QLocale>
+
 void CountdownScript::OnFrame()
 {
     if (!countdownIsStarted) {
@@ -19,5 +21,5 @@ void CountdownScript::OnFrame()
         countdownTimer = 0;
         countdownIsStarted = false;
     }
-    countdownTimerText.SetText(QString::number(countdownTimer, 'f', 2));
+    countdownTimerText.SetText(QLocale::system().toString(countdownTimer, 'f', 2));
 }

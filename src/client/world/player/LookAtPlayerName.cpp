@@ -114,7 +114,10 @@ void LookAtPlayerName::OnFrame()
         namePlateParent.SetAlpha(shown ? 1 : 0);
         return;
     }
-    resting = playerManager->isSitting ? sittingPosition : topPosition;
+    // A headset player's avatar follows the rig, not the standing pose, so its plate has a height of its own.
+    resting = playerManager->isSitting    ? sittingPosition
+              : playerManager->isVRPlayer ? kHeadsetPlateHeight
+                                          : topPosition;
     const Ref<CameraLens> camera = CameraLens::Main();
     const bool audio3d = playerManager->audio3dMeter != 0;
     float rise = 0;

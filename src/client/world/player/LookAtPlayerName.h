@@ -41,6 +41,8 @@ public:
 
     /// Beyond this a plate of a player heard in 3D is hidden.
     static constexpr float kHearingDistance = 14.5f;
+    /// The plate height over a standing headset player.
+    static constexpr float kHeadsetPlateHeight = 2.2f;
     /// Nearer than this to the camera, the own plate hides.
     static constexpr float kOwnPlateNearest = 2.0f;
     /// Whether a plate at `distance` shows, for a player heard in 3D (`audio3d`) or in 2D.
