@@ -22,10 +22,11 @@ struct Sighting {
     double time;
 };
 
-/// Where `watcher` sees the player `id`, sampled on each of its frames from `start` for `frames` frames, then
-/// after `stop` until it stands still.
+/// Where `watcher` sees the player `id`, sampled on each of its frames from `start` for `frames` frames or until the
+/// player is `reach` metres away, then after `stop` until it stands still. The reach keeps a walk inside the room on a
+/// busy machine, whose slow frames would otherwise walk the player into a wall.
 std::vector<Sighting> Track(Client& watcher, const QString& id, const std::function<void()>& start, int frames,
-                            const std::function<void()>& stop)
+                            const std::function<void()>& stop, float reach = 7)
 {
     std::vector<Sighting> path;
     bool moved = false;
@@ -44,7 +45,7 @@ std::vector<Sighting> Track(Client& watcher, const QString& id, const std::funct
     };
     sample();
     start();
-    for (int i = 0; i < frames; ++i)
+    for (int i = 0; i < frames && path.back().at.distanceToPoint(path.front().at) < reach; ++i)
         next();
     stop();
     for (int still = 0; still < 20; still = moved ? 0 : still + 1)
@@ -74,7 +75,7 @@ void ExpectSmooth(const std::vector<Sighting>& path, const char* how)
     std::nth_element(speeds.begin(), speeds.begin() + speeds.size() / 2, speeds.end());
     const float usualSpeed = speeds[speeds.size() / 2];
     EXPECT_GT(path.front().at.distanceToPoint(path.back().at), 1.0f);
-    EXPECT_GE(path.size(), 15u);
+    EXPECT_GE(path.size(), 8u);
     EXPECT_LE(fastestLongStep, 3 * usualSpeed);
 }
 

@@ -21,9 +21,13 @@ bool CameraZoom::HandTool() const
 
 void CameraZoom::OnFrame()
 {
-    if (!isRunning || !GameManager::pointerInDrawArea)
+    if (!isRunning)
         return;
+    // Fingers carry no hover, so a pinch counts wherever the board has the touches; the wheel needs the pointer over
+    // the drawing.
     Pinch();
+    if (!GameManager::pointerInDrawArea)
+        return;
     if (enableWheelZoom) {
         const float scroll = Input::Scroll();
         if (scroll > 0)
