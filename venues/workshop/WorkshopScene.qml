@@ -54,7 +54,8 @@ Venue {
 
             BoardPicture {
                 surface: drawingBoard.surface
-                pixels: Qt.size(1024, 592)
+                pixelWidth: 1024
+                pixelHeight: 592
                 viewSize: 4.8
             }
         }

@@ -20,8 +20,8 @@ void BoardPicture::Refresh()
 {
     stale = false;
     refreshedAt = Time::Now();
-    if (pixels.isEmpty() || viewSize <= 0)
+    if (pixelWidth <= 0 || pixelHeight <= 0 || viewSize <= 0)
         return;
-    Mesh(Object()).SetTexture("_MainTex", surface->Render(pixels, viewCenter, viewSize));
+    Mesh(Object()).SetTexture("_MainTex", surface->Render(QSize(pixelWidth, pixelHeight), viewCenter, viewSize));
     ++refreshes;
 }

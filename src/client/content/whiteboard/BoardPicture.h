@@ -15,7 +15,9 @@ class BoardPicture : public Component {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(BoardSurface* surface MEMBER surface REQUIRED)
-    SCENE_VALUE(QSize, pixels, QSize(1024, 576))
+    /// The picture's size in pixels; its shape should be the model's.
+    SCENE_VALUE(int, pixelWidth, 1024)
+    SCENE_VALUE(int, pixelHeight, 576)
     /// The part of the board shown, in board units: its centre and half its height.
     SCENE_VALUE(QVector2D, viewCenter)
     SCENE_VALUE(float, viewSize, 4.5f)
