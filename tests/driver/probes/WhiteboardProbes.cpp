@@ -118,14 +118,11 @@ Json Board(const Json&)
         Json shown = {{"refreshes", wall->refreshes}};
         if (const Ref<CameraLens> lens = CameraLens::Main()) {
             const QVector3D middle = wall->Object().Position();
-            QRectF onScreen;
-            for (const QVector3D corner : {QVector3D(-2.42f, -1.4f, 0), QVector3D(2.42f, 1.4f, 0)}) {
-                const QVector3D at = lens->WorldToScreen(middle + corner);
-                const QPointF pixel = Screen::ToWindow(QVector2D(at.x(), at.y()));
-                onScreen =
-                    onScreen.isNull() ? QRectF(pixel, QSizeF(0, 0)) : onScreen.united(QRectF(pixel, QSizeF(1, 1)));
-            }
-            onScreen = onScreen.normalized();
+            const QVector3D low = lens->WorldToScreen(middle + QVector3D(-2.42f, -1.4f, 0));
+            const QVector3D high = lens->WorldToScreen(middle + QVector3D(2.42f, 1.4f, 0));
+            const QRectF onScreen =
+                QRectF(Screen::ToWindow(QVector2D(low.x(), low.y())), Screen::ToWindow(QVector2D(high.x(), high.y())))
+                    .normalized();
             shown["rect"] = {onScreen.x(), onScreen.y(), onScreen.width(), onScreen.height()};
         }
         state["wall"] = shown;
