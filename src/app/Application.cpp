@@ -1,9 +1,11 @@
 #include "app/Application.h"
 
 #include "client/startup/config/Deployment.h"
+#include "client/startup/settings/SettingsAtStart.h"
 #include "engine/core/Engine.h"
 #include "engine/device/DesktopDevice.h"
 #include "engine/device/KeyringCredentials.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "net/http/Tls.h"
 
@@ -60,12 +62,14 @@ int RunClient(int argc, char** argv, const std::function<void()>& ready)
 
     Engine engine;
     Wire();
+    RestoreStoredSettings();
     if (ready)
         ready();
     Scenes::LoadStart();
     engine.Step(0);
     engine.Window().setTitle("Quorlin");
     engine.Window().show();
+    Screen::RestoreResolution();
     engine.Run();
     return QGuiApplication::exec();
 }

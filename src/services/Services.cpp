@@ -2,7 +2,9 @@
 
 #include "services/backend/AvatarStorage.h"
 #include "services/backend/IDCards.h"
+#include "services/backend/Quiz.h"
 #include "services/backend/Recordings.h"
+#include "services/companion/Companion.h"
 #include "services/content/ContentShelf.h"
 #include "services/core/SampleEvent.h"
 #include "services/core/Secrets.h"
@@ -19,6 +21,9 @@ constexpr const char* kCertificate = "certificate.pem";
 constexpr const char* kKey = "key.pem";
 constexpr const char* kDeployment = "deployment.json";
 constexpr const char* kStorageFolder = "storage";
+constexpr const char* kSharedFilesFolder = "sharedfiles";
+constexpr const char* kFtpUsername = "quorlin-share";
+constexpr int kFtpPasswordLength = 20;
 constexpr const char* kSlideBucket = "qor-file-share";
 constexpr const char* kStorageRegion = "eu-central-1";
 constexpr int kPasswordLength = 12;
@@ -64,7 +69,10 @@ Services::Services(const QString& dataFolder, const QString& contentFolder) : fo
     Backend::Register(backend, *store);
     AvatarStorage::Register(backend, *store);
     IDCards::Register(backend, *store);
+    Quiz::Register(backend, *store);
+    MakeFileShare();
     Recordings::Register(backend, *store);
+    Companion::Register(backend, folder.path(), &companionMedia);
     channel = std::make_unique<Channel>(channelServer, *store);
     ServeContent();
 }
@@ -97,6 +105,19 @@ void Services::MakeStorage()
     };
     storage = std::make_unique<ObjectStore>(folder.filePath(kStorageFolder), storageAccount);
     storage->MakeBucket(kSlideBucket);
+}
+
+void Services::MakeFileShare()
+{
+    ftpUsername = kFtpUsername;
+    if (auto password = store->Setting("ftpPassword"))
+        ftpPassword = *password;
+    else {
+        ftpPassword = Secrets::RandomPassword(kFtpPasswordLength);
+        store->SetSetting("ftpPassword", ftpPassword);
+    }
+    fileShare = std::make_unique<FileShare>(folder.filePath(kSharedFilesFolder), ftpUsername, ftpPassword);
+    fileShare->Register(backend);
 }
 
 void Services::MakeIdentity()
@@ -134,15 +155,19 @@ QString Services::Start()
     store->SetSetting("voicePort", QString::number(voice.Port()));
     const quint16 storagePort = storage->Listen(port("storagePort"));
     store->SetSetting("storagePort", QString::number(storagePort));
-    return WriteDeployment(backendPort, channelPort, rooms.Port(), voice.Port(), storagePort);
+    const quint16 ftpPort = fileShare->Start(port("ftpPort"));
+    if (ftpPort)
+        store->SetSetting("ftpPort", QString::number(ftpPort));
+    return WriteDeployment(backendPort, channelPort, rooms.Port(), voice.Port(), storagePort, ftpPort);
 }
 
 QString Services::WriteDeployment(quint16 backendPort, quint16 channelPort, quint16 roomPort, quint16 voicePort,
-                                  quint16 storagePort)
+                                  quint16 storagePort, quint16 ftpPort)
 {
     const std::string storageBase = "https://127.0.0.1:" + std::to_string(storagePort) + "/";
     const std::string backendBase = "https://127.0.0.1:" + std::to_string(backendPort) + "/";
     const std::string channelBase = "https://127.0.0.1:" + std::to_string(channelPort) + "/";
+    companionMedia = QString::fromStdString(backendBase + "companion/media/");
     const Json set = {
         {"companionServiceURL", backendBase + "companion/"},
         {"portalURL", backendBase + "portal/"},
@@ -161,13 +186,13 @@ QString Services::WriteDeployment(quint16 backendPort, quint16 channelPort, quin
     Json emails = Json::array();
     for (const QString& email : SampleEvent::VisitorEmails())
         emails.push_back(email.toStdString());
-    const Json deployment = {
+    Json deployment = {
         {"form", "phone"},
         {"automatedVisitor", false},
         {"trustedCertificate", kCertificate},
         {"config",
          {{"version", std::to_string(SampleEvent::kPlatformVersion)},
-          {"companionSystemEnabled", false},
+          {"companionSystemEnabled", true},
           {"QORWebSocketSystemEnabled", true},
           {"backendAdressType", 1},
           {"backendAdresses", {set, set}}}},
@@ -185,8 +210,17 @@ QString Services::WriteDeployment(quint16 backendPort, quint16 channelPort, quin
           {"AwsAccessKeyID", storageAccount.accessKeyId.toStdString()},
           {"AwsSecretAccessKey", storageAccount.secretAccessKey.toStdString()},
           {"Awspdfsharelink", storageBase + kSlideBucket + "/"},
+          {"livePortalServiceURL", backendBase + "portal"},
+          {"fileShareHost", backendBase},
           {"cloudRecordServerURL", backendBase + "qor/phpserver"}}},
     };
+    // Without an FTP server here the deployment offers no file sharing.
+    if (ftpPort) {
+        Json& services = deployment["services"];
+        services["ftpHost"] = "ftp://127.0.0.1:" + std::to_string(ftpPort) + "/";
+        services["ftpUsername"] = ftpUsername.toStdString();
+        services["ftpPassword"] = ftpPassword.toStdString();
+    }
     const QString path = folder.absoluteFilePath(kDeployment);
     Write(path, QByteArray::fromStdString(deployment.dump(2)) + '\n', QFile::ReadOwner | QFile::WriteOwner);
     return path;

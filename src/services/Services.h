@@ -5,6 +5,7 @@
 #include "services/content/ContentShelf.h"
 #include "services/core/HttpService.h"
 #include "services/core/Store.h"
+#include "services/fileshare/FileShare.h"
 #include "services/rooms/RoomService.h"
 #include "services/storage/ObjectStore.h"
 #include "services/voice/VoiceService.h"
@@ -33,8 +34,10 @@ private:
     void ServeContent();
     /// The object store's account and its slide bucket.
     void MakeStorage();
+    /// The file-share server's account and folder.
+    void MakeFileShare();
     QString WriteDeployment(quint16 backendPort, quint16 channelPort, quint16 roomPort, quint16 voicePort,
-                            quint16 storagePort);
+                            quint16 storagePort, quint16 ftpPort);
 
     QDir folder;
     std::unique_ptr<Store> store;
@@ -49,4 +52,9 @@ private:
     /// Likewise, so that a slow login never stalls speech.
     VoiceService voice;
     QString samplePassword;
+    std::unique_ptr<FileShare> fileShare;
+    QString ftpUsername;
+    QString ftpPassword;
+    /// Where the companion's banners are reached, once the backend listens.
+    QString companionMedia;
 };

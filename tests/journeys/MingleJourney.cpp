@@ -523,13 +523,9 @@ TEST(journey, mingle)
     ada.WaitUntil("the desktop size", [&] { return ada.Ask("bar").at("window")[0].get<float>() == 1280; });
 
     // Back in the foyer she sits at a cafe table.
-    const QVector3D chair = ada.Position("CafeChair_1");
-    PlaceFacing(ada, adaId, chair, chair + QVector3D(0, 0, 1));
-    ada.WaitFor("BTN_Sit");
-    ada.Click("BTN_Sit");
+    const QString chair = SitAtTheCafe(ada, adaId);
     ada.WaitUntil("seated at the cafe", [&] { return TextOf(Seen(ada, adaId), "body") == "Sitting"; });
-    Place(ada, adaId, ada.Position("CafeChair_1"),
-          ada.Ask("players").at(adaId.toStdString()).at("heading").get<float>() + 35);
+    Place(ada, adaId, ada.Position(chair), ada.Ask("players").at(adaId.toStdString()).at("heading").get<float>() + 35);
     ada.WaitFrames(20);
     ada.Picture("seated-at-the-cafe");
 }

@@ -51,11 +51,7 @@ TEST(journey, rig)
     ada.WaitUntil("the view behind her", [&] { return TextOf(ada.Ask("cameras").at("view")) == "third"; });
 
     // Sitting on a café chair, she looks from the seat; standing up brings the view back behind her.
-    const QVector3D chair = ada.Position("CafeChair_1");
-    ada.Ask("place",
-            {{"path", adaId}, {"position", {chair.x() + 0.05f, chair.y(), chair.z() + 0.05f}}, {"degrees", 0}});
-    ada.WaitFor("BTN_Sit");
-    ada.Click("BTN_Sit");
+    SitAtTheCafe(ada, adaId);
     ada.WaitUntil("the seated view", [&] { return TextOf(ada.Ask("cameras").at("view")) == "zoom"; });
     ada.WaitFrames(30);
     ada.Picture("seated-view");

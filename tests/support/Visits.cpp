@@ -67,3 +67,26 @@ std::vector<std::unique_ptr<Client>> AutomatedVisitors(const LocalServices& serv
     }
     return crowd;
 }
+
+QString SitAtTheCafe(Client& client, const QString& id)
+{
+    for (int n = 1; client.Showing(QString("CafeChair_%1").arg(n)); ++n) {
+        const QString chair = QString("CafeChair_%1").arg(n);
+        const Json seat = client.Ask("seating").at("seats").value(chair.toStdString(), Json::object());
+        if (seat.value("full", true))
+            continue;
+        const QVector3D at = client.Position(chair);
+        client.Ask("place", {{"path", id}, {"position", {at.x(), at.y(), at.z()}}, {"degrees", 0}});
+        // A character may take the chair first; then the sit button does not come, and the next chair is tried.
+        for (int wait = 0; wait < 40 && !client.Showing("BTN_Sit"); ++wait)
+            client.WaitFrames(3);
+        if (!client.Showing("BTN_Sit"))
+            continue;
+        client.Click("BTN_Sit");
+        client.WaitUntil("seated at the cafe", [&] {
+            return client.Ask("seating").at("players").value(id.toStdString(), Json::object()).value("sitting", false);
+        });
+        return chair;
+    }
+    throw std::runtime_error("no free chair at the cafe");
+}

@@ -29,6 +29,10 @@ bool Built(Client& client, const QString& id);
 /// user id.
 QString Enter(Client& client);
 
+/// Sits the player `id` on one of the foyer's café chairs that nobody holds, neither a visitor nor one of the
+/// foyer's characters, who come and go; returns the chair's name.
+QString SitAtTheCafe(Client& client, const QString& id);
+
 /// A position or direction as the driver writes it, [x, y, z].
 QVector3D Vector(const Json& xyz);
 

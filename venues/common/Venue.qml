@@ -22,6 +22,8 @@ Scene {
     // The clear floor around the spawn point over which arrivals spread.
     property real spawnWidth: 6
     property real spawnDepth: 1.5
+    // The organiser's dressing follows the companion's changes every ten seconds.
+    property bool followsCompanion: false
     // What the venue offers; each venue sets its kind and switches.
     property SceneSettings settings: SceneSettings {
         voiceSystem: SceneSettings.VOICE_SYSTEM.AGORA
@@ -318,6 +320,13 @@ Scene {
                 anchors.centerIn: parent
                 visible: false
             }
+        }
+    }
+    Node {
+        objectName: "CompanionBridge"
+
+        QORCompanionBridgeClient {
+            beta10Sec: venue.followsCompanion
         }
     }
     Node {

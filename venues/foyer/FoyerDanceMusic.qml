@@ -19,6 +19,7 @@ Node {
         id: player
 
         spatial: false
+        volumeParameter: "MusicVol"
     }
     MusicPlayerController {
         musicPlayer: player

@@ -15,6 +15,7 @@ Venue {
     settings.isDancingSystemEnabled: true
     settings.isGymSystemEnabled: true
     settings.isShowcaseSystemEnabled: true
+    followsCompanion: true
     width: 30
     depth: 26
     trimColor: "#6C5CE7"
@@ -485,6 +486,8 @@ Venue {
     }
 
     FoyerSeats {
+    }
+    FoyerDressing {
     }
     FoyerMap {
     }

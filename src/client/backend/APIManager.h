@@ -263,6 +263,36 @@ public:
     /// A reply word with every double quotation mark at its start and at its end removed.
     static QString Unquoted(QString word);
 
+    // ---------------------------------------------------------------------------------------------------------------
+    // Quiz: question sets on the live portal service, and single answers (quiz/Questions.cpp)
+    // ---------------------------------------------------------------------------------------------------------------
+    /// Gets the reply's document, or none when the request failed. A body that is not JSON reads as null.
+    using DocumentAction = std::function<void(std::optional<Json> document)>;
+    using DoneAction = std::function<void(bool succeeded)>;
+
+    /// One visitor's answer to one question, as it is sent.
+    struct QuestionQuery {
+        QString userID;
+        QString question;
+        QString answer;
+        QString world;
+        void SetVariables(QString uid, QString que, QString ans, QString w);
+    };
+    /// One question with its answer.
+    struct Question {
+        QString question;
+        QString answer;
+    };
+
+    /// The signed-in user's question sets: set number (text) to set.
+    Routine RetrieveAllQuestionSets(DocumentAction action);
+    /// Stores the set in `data`, the text of {"activeSet", "questions"}.
+    Routine UpdateQuestionSet(QString data, DoneAction action);
+    /// The quiz host's set `questionSet`.
+    Routine RetrieveQuestionSetOfUser(QString targetID, int questionSet, DocumentAction action);
+    /// Stores one answer and, once the backend has it, returns the visitor to the start scene.
+    Routine UpdateQuestions(QString userID, QString question, QString answer);
+
     // Achievements (achievements/AchievementRequests.cpp)
     // ---------------------------------------------------------------------------------------------------------------
     /// The hub of the player object that this component sits on, in a world scene; null in the account scenes.

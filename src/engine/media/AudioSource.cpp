@@ -91,7 +91,7 @@ void AudioSource::PlayFrom(float seconds)
     const qint64 size = qint64(stream->clip->Samples().size());
     stream->position = std::clamp<qint64>(qint64(seconds * Audio::kRate), 0, size);
     stream->loop = loop;
-    stream->gain = volume * Attenuation();
+    stream->gain = volume * Attenuation() * mixer.ParameterGain(volumeParameter);
     stream->playing = true;
     mixer.Add(stream);
 }
@@ -137,5 +137,6 @@ void AudioSource::OnLateFrame()
     if (!stream || !stream->playing)
         return;
     stream->loop = loop;
-    stream->gain = std::clamp(volume, 0.0f, 1.0f) * Attenuation();
+    stream->gain =
+        std::clamp(volume, 0.0f, 1.0f) * Attenuation() * SoundMixer::Instance().ParameterGain(volumeParameter);
 }

@@ -24,6 +24,8 @@ class AudioSource : public Component {
     SCENE_VALUE(bool, spatial, true)
     SCENE_VALUE(float, minDistance, 1)
     SCENE_VALUE(float, maxDistance, 20)
+    /// The mixer's volume parameter that also scales this source ("MusicVol" for music); none when empty.
+    SCENE_VALUE(QString, volumeParameter)
 
 public:
     AudioSource();

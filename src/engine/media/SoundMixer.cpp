@@ -169,3 +169,20 @@ void SoundMixer::Pump()
         }
     }
 }
+
+void SoundMixer::SetFloat(const QString& parameter, float decibels)
+{
+    parameters.insert(parameter, decibels);
+}
+
+float SoundMixer::GetFloat(const QString& parameter) const
+{
+    return parameters.value(parameter, 0);
+}
+
+float SoundMixer::ParameterGain(const QString& parameter) const
+{
+    if (parameter.isEmpty())
+        return 1;
+    return std::pow(10.0f, GetFloat(parameter) / 20);
+}

@@ -2,6 +2,7 @@
 
 #include "engine/media/AudioDevices.h"
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 
@@ -62,6 +63,13 @@ public:
     void Add(std::shared_ptr<SoundStream> stream, bool voice = false);
     void Remove(const std::shared_ptr<SoundStream>& stream);
     void Listen(std::shared_ptr<PlayedSound> played);
+
+    /// Exposed volume parameters in decibels, such as "MusicVol": a source that names one is scaled by it. A
+    /// parameter never set is 0 dB. Main thread only.
+    void SetFloat(const QString& parameter, float decibels);
+    float GetFloat(const QString& parameter) const;
+    /// The factor of a parameter's volume, 1 for none.
+    float ParameterGain(const QString& parameter) const;
     void StopListening(const std::shared_ptr<PlayedSound>& played);
 
 signals:
@@ -89,6 +97,7 @@ private:
     std::vector<Entry> streams;
     std::vector<std::shared_ptr<PlayedSound>> listeners;
     std::vector<float> world = std::vector<float>(kBlock);
+    QHash<QString, float> parameters;
     QString problem;
     std::vector<float> mix = std::vector<float>(kBlock);
     std::vector<qint16> block = std::vector<qint16>(kBlock);

@@ -150,7 +150,11 @@ std::optional<Wire::Stream> NetworkView::Write(double time)
         if (i >= sent.size() || sent[i] != stream.values[i])
             update.changes.emplace_back(quint16(i), stream.values[i]);
     }
-    received = stream.values;
+    // Everyone else keeps values beyond a shorter stream, so this copy does too: should the view pass to another
+    // client, whose changes come against those values, a later read here finds them all.
+    if (received.size() < stream.values.size())
+        received.resize(stream.values.size());
+    std::copy(stream.values.begin(), stream.values.end(), received.begin());
     sent = std::move(stream.values);
     if (update.changes.empty())
         return std::nullopt;

@@ -180,8 +180,9 @@ void PresentationManager::AnnouncerQuestionYes()
     if (sceneSettings->isAudianceModeEnabled || sceneSettings->isAllSilentModeEnabled
         || sceneSettings->isWorkshopPresentationModeEnabled)
         AgoraDisconnectForBeinAnnouncer();
-    // The quiz tool and the countdown popup are not part of this program yet, so their buttons stay hidden rather
-    // than offer nothing.
+    // The countdown popup is not part of this program yet, so its button stays hidden rather than offer nothing.
+    if (sceneSettings->isQuestionToolEnabled && goOpenQtool)
+        goOpenQtool.SetActive(true);
 
     ShowRecordingButtons();
     Announce("AnnouncerOnScene");
@@ -242,6 +243,7 @@ void PresentationManager::LeftTobePresenter()
     RefreshPlayerLists();
     CallLater(kTriggerRearmSeconds, &PresentationManager::AnnouncerTrigerObjectActivate);
     announcerChannelJoined = false;
+    CloseQuizTool();
     EndRecordingsOnLeave();
 
     if (slideSyncScript && slideSyncScript->slideModeOn != 0) {

@@ -162,6 +162,12 @@ public:
     Q_INVOKABLE void EndPdfButton();
     Q_INVOKABLE void OpenCountdown();
 
+    // Quiz (quiz/PresenterQuiz.cpp)
+    /// Shows the quiz editor and fetches the presenter's sets.
+    Q_INVOKABLE void OpenQuizTool();
+    /// Hides the quiz editor, as leaving the stage does.
+    void CloseQuizTool();
+
     // Voice recording of the presentation (VoiceRecordingControls.cpp). The backend records; this copy asks it, keeps
     // it told who took part and shows everybody the recording sign while the stage state's flag is set.
     static constexpr float kVoiceRecordingLimitSeconds = 7200;

@@ -59,7 +59,8 @@ void PresentationManager::CreateButtons()
                                   &PresentationManager::StopWebcamButton);
     goUploadPdf = CreateButton("BTN_UploadPdf", "SPR_UploadPDF", int(Text::PresentPDF_Text),
                                &PresentationManager::UploadPdfButton);
-    goOpenQtool = CreateButton("BTN_OpenQTool", "SPR_UploadQUIZ", int(Text::OpenQuestionTool_Text), nullptr);
+    goOpenQtool = CreateButton("BTN_OpenQTool", "SPR_UploadQUIZ", int(Text::OpenQuestionTool_Text),
+                               &PresentationManager::OpenQuizTool);
     goEndPdf = CreateButton("BTN_EndPdf", "SPR_EndPDF", int(Text::ClosePDF_Text), &PresentationManager::EndPdfButton);
     goEndPresenetation = CreateButton("BTN_EndPresentation", "SPR_EndPresentation", int(Text::StopPresenting_Text),
                                       &PresentationManager::StopPresentingButton);

@@ -29,6 +29,16 @@ struct ExampleGlobals {
     static inline QString Awspdfsharelink;
     static inline QString storageServiceURL;
 
+    // The live portal service, which keeps the presenters' question sets.
+    static inline QString livePortalServiceURL;
+
+    // The file-share server: FTP for sending, a web host whose "sharedfiles/" hands the files out. The password is
+    // secret.
+    static inline QString ftpHost;
+    static inline QString ftpUsername;
+    static inline QString ftpPassword;
+    static inline QString fileShareHost;
+
     // Accounts. The passwords and the administrators' company are secret.
     static inline QStringList testAccountEmails;
     static inline QString testAccountPassword;

@@ -3,6 +3,7 @@
 #include "client/avatar/builder/LoadAvatar.h"
 
 #include "client/backend/APIManager.h"
+#include "client/content/companion/QORCompanionUISettingsClient.h"
 #include "client/startup/config/ConfigObject.h"
 #include "client/startup/session/PlayerInfoClass.h"
 #include "client/startup/start/MultiplayerSettings.h"
@@ -68,8 +69,11 @@ void Launcher::OnStart()
     }
 
     if (!PlayerInfoClass::isLogin) {
-        if (ConfigObject::Shared().companionSystemEnabled)
-            Log::Info("The world's interface colours are not fetched: this build has no companion client");
+        if (const Ref<QORCompanionUISettingsClient> colors = Object().Get<QORCompanionUISettingsClient>())
+            colors->UIOperationsProcess();
+        // QML cannot set a name with a capital, so a scene may leave the bridge to be found by its tag.
+        if (!CompanionBridgeObject)
+            CompanionBridgeObject = GameObject::FindWithTag("QORCompanionBridge", Inactive::Include);
         if (CompanionBridgeObject)
             CompanionBridgeObject.SetActive(true);
         Log::Info("Application Version: " + ConfigObject::Shared().version);

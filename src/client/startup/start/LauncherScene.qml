@@ -8,6 +8,8 @@ import Quorlin
 Scene {
     QORWebSocketClient {
     }
+    GlobalDebugOverlay {
+    }
 
     // The avatar preview's own little stage, seen only through the avatar panel.
     Node {
@@ -66,6 +68,21 @@ Scene {
             sceneChangeLoadingBar: sceneChangeBar
         }
 
+        // The world's colours and start-screen pictures, from the organiser's companion.
+        QORCompanionUISettingsClient {
+            revealList: [centre]
+        }
+        Item {
+            id: companionBridge
+
+            objectName: "CompanionBridge"
+            GameObject.tag: "QORCompanionBridge"
+            visible: false
+
+            QORCompanionBridgeClient {
+            }
+        }
+
         APIManager {
             id: api
 
@@ -96,6 +113,17 @@ Scene {
         }
 
         Backdrop {
+        }
+
+        Picture {
+            objectName: "Image_BG"
+            anchors.fill: parent
+            keepAspect: false
+            color: "transparent"
+
+            QORCompanionInitialScreensHelper {
+                isBackgroundImage: true
+            }
         }
 
         // The login side's glow, which fades away once someone is signed in.
@@ -170,6 +198,8 @@ Scene {
         }
 
         RowLayout {
+            id: centre
+
             anchors.centerIn: parent
             width: Math.min(parent.width - 2 * Theme.margin, 1040)
             spacing: 48
@@ -180,9 +210,11 @@ Scene {
                 Layout.alignment: Qt.AlignVCenter
                 spacing: 18
 
-                Icon {
-                    name: "groups"
-                    size: 64
+                Picture {
+                    objectName: "Launcher_Logo"
+                    implicitWidth: 64
+                    implicitHeight: 64
+                    sprite: "icon:groups"
                     color: WorldColors.color
                 }
 
@@ -193,6 +225,14 @@ Scene {
                     size: 40
                     strong: true
                     wrapMode: Text.Wrap
+                }
+
+                Picture {
+                    objectName: "Launcher_Accent"
+                    implicitWidth: 72
+                    implicitHeight: 5
+                    radius: 3
+                    color: WorldColors.outlineColor
                 }
 
                 Label {

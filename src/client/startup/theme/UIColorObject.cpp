@@ -5,3 +5,9 @@ UIColorObject& UIColorObject::Shared()
     static UIColorObject shared;
     return shared;
 }
+
+void UIColorObject::Write(const UIColor& colors)
+{
+    color = colors;
+    emit changed();
+}

@@ -55,6 +55,8 @@ public:
     Q_INVOKABLE void SetBackgroundColor(bool isOn);
 
     Q_INVOKABLE void DestroyParent(QObject* parent);
+    /// Shows the settings menu, making it the first time (its template is "PFB_UISettings").
+    Q_INVOKABLE void OpenSettingsMenu();
 
     ColorBlock mainColors;
 

@@ -176,5 +176,15 @@ Panel {
                 text: Language.pick("Hafif", "Light")
             }
         }
+        Button {
+            id: allSettings
+
+            objectName: "BTN_OpenSettingsMenu"
+            width: parent.width
+            kind: Button.Secondary
+            sprite: "icon:tune"
+            text: Language.pick("Tüm ayarlar", "All settings")
+            onClicked: allSettings.companion.OpenSettingsMenu()
+        }
     }
 }

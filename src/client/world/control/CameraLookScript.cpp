@@ -1,5 +1,7 @@
 #include "client/world/control/CameraLookScript.h"
 
+#include "client/startup/settings/Constants.h"
+
 #include "client/world/Layer.h"
 #include "client/world/control/ThirdPersonControllerScript.h"
 #include "client/world/player/PlayerManager.h"
@@ -114,7 +116,7 @@ bool CameraLookScript::PresentationLook(bool held, bool released)
     // The anchor's quaternion components stand in for its angles, which keeps the view within a degree of level.
     const QQuaternion q = anchor.Rotation();
     if (held) {
-        currentRotation.setX(Wrapped(currentRotation.x() + Axis("Mouse X") * sensitivity));
+        currentRotation.setX(Wrapped(currentRotation.x() + Axis("Mouse X") * LookSensitivity()));
         zoomCamera.SetRotation(Euler(q.y(), currentRotation.x() + *offset, q.z()));
         zoomCamera.SetActive(true);
     } else if (released) {
@@ -131,8 +133,10 @@ void CameraLookScript::NormalLook(bool held, bool released)
 {
     const bool seated = playerManager && playerManager->isSitting;
     if (held) {
-        currentRotation.setX(Wrapped(currentRotation.x() + Axis("Mouse X") * sensitivity));
-        currentRotation.setY(std::clamp(currentRotation.y() - Axis("Mouse Y") * sensitivity, -maxYAngle, maxYAngle));
+        // The player's inversion turns the vertical axis round, as a flight stick does.
+        const float vertical = Constants::INVERT_Y_DIRECTION ? -Axis("Mouse Y") : Axis("Mouse Y");
+        currentRotation.setX(Wrapped(currentRotation.x() + Axis("Mouse X") * LookSensitivity()));
+        currentRotation.setY(std::clamp(currentRotation.y() - vertical * LookSensitivity(), -maxYAngle, maxYAngle));
         zoomCamera.SetLocalRotation(Euler(currentRotation.y(), currentRotation.x(), 0));
         if (seated) {
             SetCollider(false);
@@ -175,4 +179,9 @@ void CameraLookScript::SetFaceDrawn(bool drawn)
         return;
     const LayerMask face = MaskOf(Layer::LocalFace);
     lens->cullingMask = drawn ? lens->cullingMask | face : lens->cullingMask & ~face;
+}
+
+float CameraLookScript::LookSensitivity() const
+{
+    return sensitivity * Constants::CAMERA_SENSITIVITY;
 }

@@ -48,6 +48,8 @@ private:
     /// The look from a presentation or stage anchor; true when it ran.
     bool PresentationLook(bool held, bool released);
     void NormalLook(bool held, bool released);
+    /// The scene's sensitivity scaled by the player's.
+    float LookSensitivity() const;
     void SetCollider(bool on);
     void SetFaceDrawn(bool drawn);
 };

@@ -1,5 +1,7 @@
 #include "client/world/control/ThirdPersonControllerScript.h"
 
+#include "client/startup/settings/Constants.h"
+
 #include "client/startup/session/PlayerInfoClass.h"
 #include "client/world/player/PlayerManager.h"
 #include "client/world/scene/SceneController.h"
@@ -175,23 +177,27 @@ void ThirdPersonControllerScript::OnFixedStep()
 
 void ThirdPersonControllerScript::KeyboardStep()
 {
+    using enum InputValue::ButtonType;
     const bool free = InputFree();
-    const auto held = [free](Qt::Key a, Qt::Key b) { return free && (Input::Key(a) || Input::Key(b)); };
-    const float turn = rotationSensitivity * kKeyTurnDegrees * Time::Delta();
+    // The bound key of each action, and the arrows beside it, which cannot be rebound.
+    const auto held = [free](InputValue::ButtonType action, Qt::Key arrow) {
+        return free && (Constants::Held(action) || Input::Key(arrow));
+    };
+    const float turn = rotationSensitivity * Constants::CAMERA_SENSITIVITY * kKeyTurnDegrees * Time::Delta();
 
-    if (held(Qt::Key_A, Qt::Key_Left))
+    if (held(playerLeftward, Qt::Key_Left))
         Turn(-1, -turn);
-    else if (held(Qt::Key_D, Qt::Key_Right))
+    else if (held(playerRightward, Qt::Key_Right))
         Turn(1, turn);
     else
         EaseTurning();
 
-    const bool forward = held(Qt::Key_W, Qt::Key_Up);
-    if (forward && free && Input::Key(Qt::Key_Shift))
+    const bool forward = held(playerForward, Qt::Key_Up);
+    if (forward && free && Constants::Held(playerSprint))
         Walk(kRunTarget, kRunStride, kSpeedEase);
     else if (forward)
         Walk(kWalkTarget, kWalkStride, kSpeedEase);
-    else if (held(Qt::Key_S, Qt::Key_Down))
+    else if (held(playerBackward, Qt::Key_Down))
         Walk(kBackTarget, kWalkStride, kSpeedEase);
     else
         EaseSpeed();

@@ -202,6 +202,7 @@ Node {
             id: musicSource
 
             spatial: false
+            volumeParameter: "MusicVol"
         }
     }
     Node {
@@ -585,6 +586,13 @@ Node {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.top: parent.top
             anchors.topMargin: Theme.gap
+        }
+
+        QuizTool {
+            hub: hub
+        }
+
+        FileSharePanels {
         }
     }
 }

@@ -101,6 +101,7 @@ void PlayerManager::OnStart()
     playerId = photonView->Owner().userId;
     Object().SetName(playerId);
     JoinStage();
+    JoinQuiz();
 
     if (IsLocal())
         StartLocal();

@@ -16,6 +16,7 @@ class NetworkView;
 class NoteInputManager;
 class PlayerListScript;
 class PresentationManager;
+class QuestionToolManager;
 class SceneSettings;
 class SeatObjScript;
 class SlideSyncScript;
@@ -27,6 +28,7 @@ Q_MOC_INCLUDE("engine/animation/Animator.h")
 Q_MOC_INCLUDE("net/rooms/AnimatorView.h")
 Q_MOC_INCLUDE("client/world/control/ThirdPersonControllerScript.h")
 Q_MOC_INCLUDE("client/stage/presenter/PresentationManager.h")
+Q_MOC_INCLUDE("client/stage/quiz/QuestionToolManager.h")
 Q_MOC_INCLUDE("client/stage/slides/SlideSyncScript.h")
 Q_MOC_INCLUDE("client/world/actions/UIActionsScript.h")
 Q_MOC_INCLUDE("client/world/seats/SeatObjScript.h")
@@ -323,6 +325,26 @@ public:
     /// Where the local player's notices stack, newest first.
     SCENE_OPTIONAL_OBJECT(GameObject, notificationContent)
 
+    // Quiz (stage/quiz/PlayerQuizCalls.cpp). A quiz start runs on the host's copy in every client and opens the
+    // local quiz tool; a result runs on the participant's copy in the master client. Each drops a call that does not
+    // come from the owner of the copy it runs on.
+    /// The local player's quiz editor; null on remote copies and in scenes without the quiz tool.
+    Ref<QuestionToolManager> questionToolManager;
+    Q_INVOKABLE REMOTE_CALL void SyncQuiz(int setID, QString userID);
+    Q_INVOKABLE REMOTE_CALL void SendAnswer(QString setID, QString userName, int correctAnswer, int wrongAnswer,
+                                            int percent);
+    /// Starts the quiz of set `QsetID` of the host `userID` for everyone in the room, the host included.
+    void StrQForAll(int QsetID, const QString& userID);
+    /// Sends a participant's result to the room's master client.
+    void SendQtoolAnswerToHost(const QString& setID, const QString& userName, int correctAnswer, int wrongAnswer,
+                               int percent);
+
+    // File sharing (stage/fileshare/PlayerFileShareCalls.cpp). An offer runs on the recipient's own hub and shows a
+    // notice; its answer runs on the sender's own hub, tells the sender and returns the sender's row to idle.
+    Q_INVOKABLE REMOTE_CALL void FileSharingRequestEvent(QString playerId, QString fileName);
+    Q_INVOKABLE REMOTE_CALL void FileSharingRequestAcceptedEvent(QString playerId);
+    Q_INVOKABLE REMOTE_CALL void FileSharingRequestDeclineEvent(QString playerId);
+
     // Voice areas (PlayerVoiceZones.cpp): the zones set the flags, and the local hub switches the voice channel once
     // its player has stood on one side of an area's edge for `kAreaDwellSeconds`.
     static constexpr float kAreaDwellSeconds = 2;
@@ -419,6 +441,8 @@ private:
     void JoinStage();
     /// A presenter who goes frees the stage on every client.
     void FreeStage();
+    /// Keeps the quiz editor on the local copy of a scene with the quiz tool, and removes it everywhere else.
+    void JoinQuiz();
     /// Whether the scene's kind is one of `kinds`.
     bool SceneIs(std::initializer_list<int> kinds) const;
     bool VoiceScene() const;

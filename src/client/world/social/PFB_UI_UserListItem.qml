@@ -96,8 +96,16 @@ Rectangle {
             width: 36
             height: 36
             sprite: "icon:attach_file"
-            enabled: false
             tip: Language.pick("Dosya gönder", "Send a file")
+            onClicked: row.UplodFileForShare()
+        }
+        IconButton {
+            objectName: "BTN_Guide"
+            width: 36
+            height: 36
+            sprite: "icon:near_me"
+            tip: Language.pick("Yol göster", "Lead me there")
+            onClicked: row.SetAsDestination()
         }
         IconButton {
             objectName: "BTN_Whisper"

@@ -1,7 +1,10 @@
 #include "client/world/social/UINotificationElement.h"
 
 #include "client/backend/APIManager.h"
+#include "client/startup/config/ExampleGlobals.h"
 #include "client/world/player/PlayerManager.h"
+#include "engine/device/Device.h"
+#include "net/ftp/FtpUpload.h"
 #include "net/rooms/NetworkView.h"
 
 void UINotificationElement::OnCreate()
@@ -44,6 +47,21 @@ void UINotificationElement::Answer(const char* call)
 void UINotificationElement::Finish()
 {
     DestroyNotification();
+}
+
+QString UINotificationElement::SharedFileLink(const QString& host, const QString& fileName)
+{
+    if (host.isEmpty() || !IsShareableName(fileName))
+        return {};
+    // The name is one path segment, encoded, so that it can reach no other place on the host.
+    return FtpAddress(host.endsWith('/') ? host + "sharedfiles" : host + "/sharedfiles", fileName);
+}
+
+void UINotificationElement::OpenSharedFile()
+{
+    const QString link = SharedFileLink(ExampleGlobals::fileShareHost, fileShareName);
+    if (link.isEmpty() || !Device::Current().OpenLink(link))
+        Log::Warning("The shared file cannot be opened: " + fileShareName);
 }
 
 void UINotificationElement::AcceptRequest()
@@ -94,8 +112,8 @@ void UINotificationElement::AcceptRequest()
         }));
         break;
     case FILESHARE:
-        // The deployment names no file host yet, so an accepted offer is only answered.
         Answer("FileSharingRequestAcceptedEvent");
+        OpenSharedFile();
         Finish();
         break;
     case NONE: break;

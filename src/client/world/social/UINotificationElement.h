@@ -34,6 +34,9 @@ public:
     Q_INVOKABLE void DestroyNotification();
     Q_INVOKABLE void AcceptRequest();
     Q_INVOKABLE void DeclineRequest();
+    /// Where an offered file is to be had: the host's "sharedfiles/" and the name as one encoded segment; empty
+    /// for a name with a separator or a control character.
+    static QString SharedFileLink(const QString& host, const QString& fileName);
 
 protected:
     void OnCreate() override;
@@ -43,4 +46,5 @@ private:
     void Answer(const char* call);
     /// Closes the row and lets the sender's row in the local list return to idle.
     void Finish();
+    void OpenSharedFile();
 };

@@ -1,6 +1,8 @@
 #include "client/world/social/UserListElement.h"
 
 #include "client/backend/APIManager.h"
+#include "client/stage/fileshare/FileShareScript.h"
+#include "client/world/navigation/NavMeshGuide.h"
 #include "client/world/player/PlayerManager.h"
 #include "client/world/social/CustomPhotonChatApp.h"
 #include "engine/routine/Future.h"
@@ -9,6 +11,9 @@
 void UserListElement::OnStart()
 {
     Object().SetName(playerId + "(UserList)");
+    if (!fileShareScript && localPlayerManager)
+        fileShareScript = localPlayerManager->Object().GetInChildren<FileShareScript>(Inactive::Include);
+    Widget(requestFileShareButton).SetInteractable(bool(fileShareScript));
     SetWaiting(false);
 }
 
@@ -22,6 +27,36 @@ void UserListElement::SetWaiting(bool waiting)
 void UserListElement::ProfileRequestAnswered()
 {
     SetWaiting(false);
+}
+
+void UserListElement::FileSharingRequestAnswered()
+{
+    SetWaiting(false);
+}
+
+void UserListElement::UplodFileForShare()
+{
+    if (!fileShareScript || !thisPlayerManager)
+        return;
+    SetWaiting(true);
+    fileShareScript->selectAndUploadFile(this);
+}
+
+void UserListElement::RequestUploadedFileShare(const QString& fileName)
+{
+    if (!thisPlayerManager || !localPlayerManager || !thisPlayerManager->photonView) {
+        SetWaiting(false);
+        return;
+    }
+    thisPlayerManager->photonView->RpcTo(thisPlayerManager->photonView->OwnerActor(), "FileSharingRequestEvent",
+                                         {localPlayerManager->playerId, fileName});
+    Log::Info("uploaded filename: " + fileName);
+}
+
+void UserListElement::SetAsDestination()
+{
+    if (localPlayerManager && localPlayerManager->navMeshGuide && thisPlayerManager)
+        localPlayerManager->navMeshGuide->SetPath(thisPlayerManager->Object().Position(), true);
 }
 
 void UserListElement::RequestProfile()
