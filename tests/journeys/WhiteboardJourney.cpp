@@ -215,7 +215,8 @@ TEST(journey, whiteboard)
     ada.Picture("strokes");
     bora.Picture("strokes-seen");
 
-    // Bora, standing before the wall board, sees the strokes on it.
+    // Bora, standing before the wall board, sees the strokes on it. (His name plate's red microphone is there too.)
+    int redDrawn = 0;
     {
         const QVector3D wall = bora.Position("WhiteboardPicture");
         const QVector3D table = bora.Position("WorkshopArea");
@@ -227,7 +228,8 @@ TEST(journey, whiteboard)
         bora.WaitFrames(40);
         bora.WaitUntil("the wall board drawn", [&] { return int(Board(bora).at("wall").at("refreshes")) > 0; });
         bora.WaitFrames(10);
-        EXPECT_GT(RedOnTheWall(bora, "wall-board"), 150) << "Ada's red stroke shows on the wall";
+        redDrawn = RedOnTheWall(bora, "wall-board");
+        EXPECT_GT(redDrawn, 300) << "Ada's red stroke shows on the wall";
     }
 
     // Undo hides Ada's last stroke for Bora too; redo brings it back, and survives a new stroke.
@@ -323,7 +325,7 @@ TEST(journey, whiteboard)
     bora.WaitUntil("the wall board drawn again",
                    [&] { return int(Board(bora).at("wall").at("refreshes")) > wallBefore; });
     bora.WaitFrames(10);
-    EXPECT_LT(RedOnTheWall(bora, "wall-board-cleared"), 20) << "the cleared strokes leave the wall";
+    EXPECT_LT(RedOnTheWall(bora, "wall-board-cleared"), redDrawn / 4) << "the cleared strokes leave the wall";
     EXPECT_EQ(int(Board(ada).at("undo")), 0);
     ada.Click("BTN_Undo");
     EXPECT_EQ(int(Board(ada).at("redo")), 0);
