@@ -74,6 +74,23 @@ void Tap(Client& client, double across, double down)
     Draw(client, {QPointF(across, down)});
 }
 
+/// Pixels of the wall board in a picture of the window that are clearly red, as Ada's red pen is.
+int RedOnTheWall(Client& client, const QString& label)
+{
+    const Json wall = Board(client).at("wall");
+    const QImage picture = client.Picture(label);
+    const Json rect = wall.at("rect");
+    const QRect area = QRect(int(rect[0]), int(rect[1]), int(rect[2]), int(rect[3])).intersected(picture.rect());
+    EXPECT_GT(area.width() * area.height(), 40000) << "the wall board fills a good part of the window";
+    int red = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor pixel = picture.pixelColor(x, y);
+            red += pixel.red() > 140 && pixel.red() > 2 * pixel.green() && pixel.red() > 2 * pixel.blue() ? 1 : 0;
+        }
+    return red;
+}
+
 size_t Shown(const Json& strokes)
 {
     size_t shown = 0;
@@ -133,6 +150,17 @@ TEST(journey, whiteboard)
                        {"degrees", qRadiansToDegrees(std::atan2(way.x(), way.z())) + 14}});
     bora.WaitFrames(40);
     bora.Picture("sees-the-tablet");
+    // Bora's client animates Ada drawing at her tablet.
+    bora.WaitUntil("Ada's drawing pose", [&] {
+        const Json pose = bora.Ask("drawPose").at(adaId.toStdString());
+        return pose.value("draw", false) && TextOf(pose, "state").startsWith("SittingDraw");
+    });
+    {
+        const Json pose = bora.Ask("drawPose").at(adaId.toStdString());
+        EXPECT_GE(int(pose.at("pose")), 1);
+        EXPECT_LE(int(pose.at("pose")), 7);
+        EXPECT_EQ(TextOf(pose, "state"), "SittingDraw" + QString::number(int(pose.at("pose"))));
+    }
 
     // A stroke of the pen, in its first colour and the middle thickness, reaches Bora while his board is closed.
     Draw(ada, Wave(0.15, 0.6, 0.3));
@@ -186,6 +214,23 @@ TEST(journey, whiteboard)
     }
     ada.Picture("strokes");
     bora.Picture("strokes-seen");
+
+    // Bora, standing before the wall board, sees the strokes on it. (His name plate's red microphone is there too.)
+    int redDrawn = 0;
+    {
+        const QVector3D wall = bora.Position("WhiteboardPicture");
+        const QVector3D table = bora.Position("WorkshopArea");
+        const QVector3D into(0, 0, table.z() > wall.z() ? 1.0f : -1.0f);
+        const QVector3D stand = QVector3D(wall.x(), 0, wall.z()) + into * 5.5f;
+        bora.Ask("place", {{"path", boraId},
+                           {"position", {stand.x(), stand.y(), stand.z()}},
+                           {"degrees", qRadiansToDegrees(std::atan2(-into.x(), -into.z()))}});
+        bora.WaitFrames(40);
+        bora.WaitUntil("the wall board drawn", [&] { return int(Board(bora).at("wall").at("refreshes")) > 0; });
+        bora.WaitFrames(10);
+        redDrawn = RedOnTheWall(bora, "wall-board");
+        EXPECT_GT(redDrawn, 300) << "Ada's red stroke shows on the wall";
+    }
 
     // Undo hides Ada's last stroke for Bora too; redo brings it back, and survives a new stroke.
     ada.Click("BTN_Undo");
@@ -270,12 +315,17 @@ TEST(journey, whiteboard)
                    [&] { return Board(cara).at("chairs").at("DrawingChair_02").value("tablet", false); });
 
     // The trash clears Ada's strokes for everyone, after she confirms; undo then has nothing to do.
+    const int wallBefore = int(Board(bora).at("wall").at("refreshes"));
     ada.Click("BTN_Trash");
     ada.WaitFor("TrashConfirmDialog/YesButton");
     ada.Picture("trash-dialog");
     ada.Click("TrashConfirmDialog/YesButton");
     for (Client* other : {&bora, &cara})
         other->WaitUntil("the strokes gone", [&] { return Shown(Strokes(*other)) == 0; });
+    bora.WaitUntil("the wall board drawn again",
+                   [&] { return int(Board(bora).at("wall").at("refreshes")) > wallBefore; });
+    bora.WaitFrames(10);
+    EXPECT_LT(RedOnTheWall(bora, "wall-board-cleared"), redDrawn / 4) << "the cleared strokes leave the wall";
     EXPECT_EQ(int(Board(ada).at("undo")), 0);
     ada.Click("BTN_Undo");
     EXPECT_EQ(int(Board(ada).at("redo")), 0);
@@ -331,10 +381,9 @@ TEST(journey, whiteboard)
     Draw(ada, Wave(0.1, 0.9, 0.4, 0.2));
     const double alone = ada.Ask("frameTimes").at("intervalMs");
 
-    // With a thousand strokes of the others on the board, a new one draws without a visible lag. (Each visitor's
-    // block of view ids holds fewer than a thousand objects.)
-    bora.Ask("scribble", {{"count", 500}});
-    cara.Ask("scribble", {{"count", 500}});
+    // With a thousand strokes of another on the board, a new one draws without a visible lag. Bora's thousand go on
+    // past the first block of view ids that his client has.
+    bora.Ask("scribble", {{"count", 1000}});
     ada.WaitUntil(
         "a thousand strokes", [&] { return Shown(Strokes(ada)) >= 1001; }, std::chrono::seconds(120));
     ada.WaitFrames(10);

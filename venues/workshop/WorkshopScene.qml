@@ -27,27 +27,40 @@ Venue {
         eulerRotation.y: 180
     }
 
+    // The wall board shows what is drawn on the shared board, frame and all.
     Node {
         objectName: "Whiteboard"
         position: Qt.vector3d(0, 0, -8.55)
 
         Block {
-            y: 1.9
-            size: Qt.vector3d(6.4, 2.8, 0.12)
+            y: 2
+            size: Qt.vector3d(5.04, 2.96, 0.12)
             radius: 0.1
             color: "#264653"
         }
-        Block {
-            y: 1.9
-            z: 0.05
-            size: Qt.vector3d(6, 2.4, 0.06)
-            radius: 0.03
-            segments: 1
-            color: "#FFFFFF"
-            roughness: 0.4
+        Model {
+            objectName: "WhiteboardPicture"
+            y: 2
+            z: 0.065
+            source: "#Rectangle"
+            scale: Qt.vector3d(0.0484, 0.028, 1)
+            materials: [
+                PrincipledMaterial {
+                    baseColor: "#FFFFFF"
+                    roughness: 0.4
+                    metalness: 0
+                }
+            ]
+
+            BoardPicture {
+                surface: drawingBoard.surface
+                pixelWidth: 1024
+                pixelHeight: 592
+                viewSize: 4.8
+            }
         }
         Block {
-            y: 0.62
+            y: 0.5
             z: 0.12
             size: Qt.vector3d(3, 0.08, 0.16)
             radius: 0.03
@@ -225,6 +238,7 @@ Venue {
     }
     // The board that the drawing chairs open.
     DrawingBoard {
+        id: drawingBoard
     }
     Sign {
         position: Qt.vector3d(9.6, 0, 4)

@@ -148,9 +148,10 @@ int Registry::Allocate()
     const int actor = client.LocalActor();
     if (!client.InRoom() || actor == 0)
         return 0;
-    for (int tries = 1; tries < Wire::kViewsPerActor; ++tries) {
-        const int id = actor * Wire::kViewsPerActor + nextView;
-        nextView = nextView % (Wire::kViewsPerActor - 1) + 1;
+    const int total = Wire::ViewsOfActor(actor);
+    for (int tries = 0; tries < total; ++tries) {
+        const int id = Wire::ViewOfActor(actor, nextView);
+        nextView = nextView % total + 1;
         if (!views.value(id))
             return id;
     }

@@ -33,7 +33,7 @@ QString Signature(const QMetaMethod& method)
 void NetworkView::OnCreate()
 {
     if (viewId != 0 && !registered) {
-        owner = creator = viewId / Wire::kViewsPerActor;
+        owner = creator = Wire::ActorOfView(viewId);
         Network::Register(*this);
         registered = true;
     }
@@ -47,7 +47,7 @@ void NetworkView::OnDestroy()
 
 void NetworkView::SetViewId(int id)
 {
-    Assign(id, id / Wire::kViewsPerActor, id / Wire::kViewsPerActor, quint8(group), data);
+    Assign(id, Wire::ActorOfView(id), Wire::ActorOfView(id), quint8(group), data);
 }
 
 void NetworkView::Assign(int id, int ownerActor, int creatorActor, quint8 nextGroup, Value nextData)

@@ -51,7 +51,7 @@ int Room::OwnerOf(int viewId) const
         return transferred->second;
     if (const int creation = CreationOf(viewId))
         return creations.value(creation).notice.owner;
-    return viewId / Wire::kViewsPerActor;
+    return Wire::ActorOfView(viewId);
 }
 
 int Room::ControllerOf(int viewId) const
@@ -125,7 +125,7 @@ void Room::Leave(Peer& peer)
     // Views of the leaver's own block that no creation holds, such as an avatar's, have no writer any more.
     std::erase_if(streams, [&](const auto& entry) {
         const int viewId = entry.first;
-        return viewId / Wire::kViewsPerActor == actor && !CreationOf(viewId) && !owners.contains(viewId);
+        return Wire::ActorOfView(viewId) == actor && !CreationOf(viewId) && !owners.contains(viewId);
     });
     for (auto& [viewId, owner] : owners) {
         if (owner == actor) {
@@ -178,7 +178,7 @@ void Room::Handle(Peer& from, const Wire::Instantiate& request)
     if (request.sceneOwned && from.actor != master)
         return Refuse<Wire::Instantiate>(from, "only the master client creates objects of the room");
     for (const int viewId : request.viewIds) {
-        if (viewId / Wire::kViewsPerActor != from.actor || viewId % Wire::kViewsPerActor == 0)
+        if (!Wire::IsViewOfActor(viewId, from.actor))
             return Refuse<Wire::Instantiate>(from,
                                              QString("view %1 is not of actor %2's block").arg(viewId).arg(from.actor));
         if (CreationOf(viewId) || std::ranges::count(request.viewIds, viewId) > 1)

@@ -31,8 +31,9 @@ Wire::StreamChanges PeerStream(bool sitting, QVector3D at)
         Value(qint32(0)), Value(sitting),  Value("{}"),      Value(qint32(0)),  Value(false),  Value(false),
         Value("hall"),    Value(false),    Value(qint32(0)), Value("10.1.2.3"), Value("user"), Value(qint32(1)),
     };
-    const Value parameters[] = {Value(0.0f),      Value(0.0f),    Value(qint32(0)), Value(qint32(0)), Value(qint32(0)),
-                                Value(qint32(0)), Value(sitting), Value(false),     Value(false)};
+    const Value parameters[] = {Value(0.0f),      Value(0.0f),      Value(qint32(0)), Value(qint32(0)),
+                                Value(qint32(0)), Value(qint32(0)), Value(sitting),   Value(false),
+                                Value(false),     Value(false),     Value(qint32(0))};
     return PlayerStream(values, at, parameters);
 }
 

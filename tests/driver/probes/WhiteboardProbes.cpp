@@ -1,3 +1,4 @@
+#include "client/content/whiteboard/BoardPicture.h"
 #include "client/content/whiteboard/BoardSurface.h"
 #include "client/content/whiteboard/CameraZoom.h"
 #include "client/content/whiteboard/DrawChair.h"
@@ -9,10 +10,14 @@
 #include "client/content/whiteboard/StampMark.h"
 #include "client/content/whiteboard/Tool.h"
 #include "client/content/whiteboard/WebPrint.h"
+#include "client/world/player/PlayerManager.h"
 #include "client/world/scene/SceneSettings.h"
 #include "driver/Command.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
+#include "engine/render/CameraLens.h"
+#include "engine/render/Screen.h"
 #include "net/rooms/Network.h"
 #include "net/rooms/NetworkView.h"
 
@@ -108,7 +113,43 @@ Json Board(const Json&)
         };
     }
     state["chairs"] = chairs;
+    // The wall board's picture: how often it was drawn, and where it lies in the window (pixels from the top left).
+    if (const Ref<BoardPicture> wall = FindComponent<BoardPicture>()) {
+        Json shown = {{"refreshes", wall->refreshes}};
+        if (const Ref<CameraLens> lens = CameraLens::Main()) {
+            const QVector3D middle = wall->Object().Position();
+            const QVector3D low = lens->WorldToScreen(middle + QVector3D(-2.42f, -1.4f, 0));
+            const QVector3D high = lens->WorldToScreen(middle + QVector3D(2.42f, 1.4f, 0));
+            const QRectF onScreen =
+                QRectF(Screen::ToWindow(QVector2D(low.x(), low.y())), Screen::ToWindow(QVector2D(high.x(), high.y())))
+                    .normalized();
+            shown["rect"] = {onScreen.x(), onScreen.y(), onScreen.width(), onScreen.height()};
+        }
+        state["wall"] = shown;
+    }
     return state;
+}
+
+/// Every player's drawing pose as this client animates it: the "Draw" flag, the "SittingDraw" pose and the state of
+/// the avatar's upper body.
+Json DrawPose(const Json&)
+{
+    Json players = Json::object();
+    for (const Ref<PlayerManager>& hub : FindComponents<PlayerManager>()) {
+        const Ref<Animator> animator = hub->playerAnimator;
+        if (!animator)
+            continue;
+        QString upper;
+        for (int layer = 1; layer < animator->LayerCount(); ++layer)
+            if (animator->CurrentState(layer).startsWith("SittingDraw"))
+                upper = animator->CurrentState(layer);
+        players[hub->Object().Name().toStdString()] = {
+            {"draw", animator->GetBool("Draw")},
+            {"pose", animator->GetInteger("SittingDraw")},
+            {"state", upper},
+        };
+    }
+    return players;
 }
 
 /// Fingers on the screen: each of "points" is {id, x, y, state: "press", "move" or "release"}, in window pixels from
@@ -203,10 +244,7 @@ Json RaiseStrokeEvent(const Json& arguments)
     return nullptr;
 }
 
-const Command commands[] = {{"board", Board},
-                            {"touch", Touch},
-                            {"scribble", Scribble},
-                            {"badStrokes", BadStrokes},
-                            {"strokeEvent", RaiseStrokeEvent}};
+const Command commands[] = {{"board", Board},       {"drawPose", DrawPose},     {"touch", Touch},
+                            {"scribble", Scribble}, {"badStrokes", BadStrokes}, {"strokeEvent", RaiseStrokeEvent}};
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "net/rooms/Network.h"
 #include "net/rooms/TransformView.h"
 
+#include <set>
+
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -230,4 +232,29 @@ TEST_F(NetworkTest, ObjectsOfTheSceneFollowTheMasterClient)
     ASSERT_TRUE(Hears(cemHears, "stream 5 from 3: 0=4"));
     EXPECT_THAT(cemHears.heard.filter("stream 5"),
                 ElementsAre("stream 5 from 1: 0=3 1=\"taken\"", "stream 5 from 3: 0=4"));
+}
+
+TEST_F(NetworkTest, ACreatorGoesOnPastAThousandViewsInAWiderBlockOfItsOwn)
+{
+    RoomClient& bob = AddClient("bob");
+    Listener& bobHears = Hear(bob);
+    Enter(bob, "hall");
+    Connect(Own(), "ann");
+    Enter(Own(), "hall");
+    const int ann = Own().LocalActor();
+    std::set<int> ids;
+    int last = 0;
+    for (int i = 0; i < 1005; ++i) {
+        const GameObject box = Network::Instantiate("NetworkedBox", {});
+        ASSERT_TRUE(box) << "box " << i;
+        const NetworkView* view = box.GetInChildren<NetworkView>(Inactive::Include).get();
+        last = view->ViewId();
+        ids.insert(last);
+        EXPECT_EQ(view->OwnerActor(), ann);
+    }
+    EXPECT_EQ(ids.size(), 1005u);
+    EXPECT_GE(last, 1'000'000'000 + ann * 40'000) << "the wide block of ann";
+    EXPECT_LT(last, 1'000'000'000 + (ann + 1) * 40'000);
+    ASSERT_TRUE(Hears(bobHears, QString("created NetworkedBox %1 by %2").arg(last).arg(ann)));
+    EXPECT_THAT(bobHears.heard.filter("refused"), testing::IsEmpty());
 }

@@ -40,6 +40,9 @@ void BoardSurface::Remove(BoardMark* mark)
         cacheStale = true;
     mark->cached = false;
     update();
+    // The cached picture is drawn only while the board is open, so a closed board cannot tell what it held.
+    if (!mark->IsLive())
+        emit drawingChanged();
 }
 
 void BoardSurface::Changed(const BoardMark* mark)
@@ -56,6 +59,8 @@ void BoardSurface::Changed(const BoardMark* mark)
         }
     }
     update();
+    if (!mark->IsLive())
+        emit drawingChanged();
 }
 
 void BoardSurface::SetView(QVector2D nextCenter, float nextSize)
@@ -161,8 +166,12 @@ void BoardSurface::paint(QPainter* painter)
 
 QImage BoardSurface::Render(int pixelWidth, QVector2D viewCenter, float viewSize) const
 {
-    const float aspect = Aspect();
-    QImage image(QSize(pixelWidth, int(pixelWidth / aspect)), QImage::Format_RGB32);
+    return Render(QSize(pixelWidth, int(pixelWidth / Aspect())), viewCenter, viewSize);
+}
+
+QImage BoardSurface::Render(QSize pixels, QVector2D viewCenter, float viewSize) const
+{
+    QImage image(pixels, QImage::Format_RGB32);
     QPainter painter(&image);
     PaintView(painter, QSizeF(image.size()), viewCenter, viewSize, true);
     return image;

@@ -51,12 +51,18 @@ public:
 
     /// The board drawn whole at its initial view, `width` pixels wide, without the interface around it.
     QImage Render(int width, QVector2D viewCenter, float viewSize) const;
+    /// The board at a view of its own, in a picture of `pixels`, with the stroke being drawn too.
+    QImage Render(QSize pixels, QVector2D viewCenter, float viewSize) const;
 
     void paint(QPainter* painter) override;
 
     /// How often the cached picture was drawn again, and how long that took in all, in milliseconds.
     int cacheRebuilds = 0;
     double cacheMilliseconds = 0;
+
+signals:
+    /// A finished mark was added, changed or removed; the stroke being drawn does not count until it is finished.
+    void drawingChanged();
 
 private:
     void PaintView(QPainter& painter, QSizeF size, QVector2D viewCenter, float viewSize, bool liveToo) const;

@@ -13,6 +13,8 @@ Node {
     readonly property var sizes: [0.06, 0.12, 0.22, 0.36]
     readonly property UIEvents handler: events
     readonly property ToolManager penStroke: penShape
+    // What is drawn, for pictures of the board elsewhere in the room.
+    readonly property BoardSurface surface: drawArea
 
     objectName: "DrawingSystem"
     GameObject.tag: "DrawingSystem"

@@ -32,7 +32,7 @@ const QString kSceneController = "SceneController";
 
 /// Parameters that the avatar's animator takes as numbers or whole numbers; every other streamed one is a flag.
 const QStringList kFloatParameters = {"Speed", "TurningSpeed"};
-const QStringList kIntegerParameters = {"StandingTop", "StandingBottom", "SittingTop", "SittingBottom"};
+const QStringList kIntegerParameters = {"StandingTop", "StandingBottom", "SittingTop", "SittingBottom", "SittingDraw"};
 
 constexpr int kIdlePoseCount = 7;
 

@@ -2,6 +2,8 @@
 
 #include "net/rooms/wire/Codec.h"
 
+#include <limits>
+
 /// The messages of the room protocol. Each structure lists its fields once, in wire order, and its position in the
 /// variant below is its one-byte code. Requests go from a client to the service; notices come back, each stamped by
 /// the service with the actor that caused it (0 for the service itself).
@@ -9,8 +11,40 @@ namespace Wire {
 
 inline constexpr quint8 kProtocol = 1;
 
-/// Each actor allocates view ids from its own block; the block of actor 0 is the scene's.
+/// Each actor allocates view ids from its own block; the block of actor 0 is the scene's. Once an actor has used its
+/// first block it goes on in a wide block of its own above `kWideViews`, so that someone who draws a lot can share
+/// many more strokes. Id 0 of either block is no view.
 inline constexpr qint32 kViewsPerActor = 1000;
+inline constexpr qint32 kWideViews = 1'000'000'000;
+inline constexpr qint32 kWideViewsPerActor = 40'000;
+/// The last actor whose wide block fits below the largest id.
+inline constexpr qint32 kLastWideActor = (std::numeric_limits<qint32>::max() - kWideViews) / kWideViewsPerActor - 1;
+
+/// The actor whose block holds `viewId`.
+constexpr qint32 ActorOfView(qint32 viewId)
+{
+    return viewId >= kWideViews ? (viewId - kWideViews) / kWideViewsPerActor : viewId / kViewsPerActor;
+}
+
+/// Whether `viewId` is one that `actor` may give to a view of its own.
+constexpr bool IsViewOfActor(qint32 viewId, qint32 actor)
+{
+    const qint32 place = viewId >= kWideViews ? (viewId - kWideViews) % kWideViewsPerActor : viewId % kViewsPerActor;
+    return viewId > 0 && ActorOfView(viewId) == actor && place != 0;
+}
+
+/// How many view ids `actor` has in all.
+constexpr qint32 ViewsOfActor(qint32 actor)
+{
+    return (kViewsPerActor - 1) + (actor <= kLastWideActor ? kWideViewsPerActor - 1 : 0);
+}
+
+/// The `index`th view id of `actor`, from 1 to `ViewsOfActor(actor)`: its first block, then its wide block.
+constexpr qint32 ViewOfActor(qint32 actor, qint32 index)
+{
+    return index < kViewsPerActor ? actor * kViewsPerActor + index
+                                  : kWideViews + actor * kWideViewsPerActor + (index - kViewsPerActor + 1);
+}
 
 enum class Receivers : quint8 { All, Others, Master, Player };
 enum class JoinMode : quint8 { Join, Create, JoinOrCreate };
