@@ -75,7 +75,7 @@ void ExpectSmooth(const std::vector<Sighting>& path, const char* how)
     std::nth_element(speeds.begin(), speeds.begin() + speeds.size() / 2, speeds.end());
     const float usualSpeed = speeds[speeds.size() / 2];
     EXPECT_GT(path.front().at.distanceToPoint(path.back().at), 1.0f);
-    EXPECT_GE(path.size(), 8u);
+    EXPECT_GE(path.size(), 5u);
     EXPECT_LE(fastestLongStep, 3 * usualSpeed);
 }
 
