@@ -66,12 +66,15 @@ void ExpectSmooth(const std::vector<Sighting>& path, const char* how)
         const float length = path[i].at.distanceToPoint(path[i - 1].at);
         const double seconds = path[i].time - path[i - 1].time;
         const float speed = length / float(std::max(seconds, 1e-3));
-        speeds.push_back(speed);
+        // The settling after the walk ends moves by millimetres; it says nothing of the walk's pace.
+        if (length > 0.01f)
+            speeds.push_back(speed);
         if (length > kLongestStep)
             fastestLongStep = std::max(fastestLongStep, speed);
         steps += QString(" %1m/%2s").arg(length, 0, 'f', 2).arg(seconds, 0, 'f', 2);
     }
     SCOPED_TRACE(steps.toStdString());
+    ASSERT_FALSE(speeds.empty()) << "no step of the walk was seen";
     std::nth_element(speeds.begin(), speeds.begin() + speeds.size() / 2, speeds.end());
     const float usualSpeed = speeds[speeds.size() / 2];
     EXPECT_GT(path.front().at.distanceToPoint(path.back().at), 1.0f);
